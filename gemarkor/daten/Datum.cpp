@@ -1,0 +1,13 @@
+#include "gemarkor/daten/Datum.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+namespace gemarkor::daten {
+
+Datum Datum::jetzt()
+{
+    return Datum{QDateTime::currentMSecsSinceEpoch(), QTimeZone::systemTimeZoneId()};
+}
+
+} // namespace gemarkor::daten

@@ -1,0 +1,5 @@
+// Process entry of the program.
+int main()
+{
+    return 0;
+}
