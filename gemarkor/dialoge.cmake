@@ -1,0 +1,2 @@
+# The dialog seam every modal question of the program goes through.
+kardolin_quellen(kardolin_kern Dialoge.h Dialoge.cpp)
