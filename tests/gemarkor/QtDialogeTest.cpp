@@ -1,0 +1,162 @@
+// The real Qt dialogs: German buttons, answers for each way out, the file chooser's settings.
+#include "gemarkor/QtDialoge.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace gemarkor {
+namespace {
+
+// Runs `handlung` on the modal dialog as soon as it is open; the dialog's exec()
+// is called by the test right after this.
+void sobaldModal(std::function<void(QWidget *)> handlung)
+{
+    auto *warten = new QTimer(qApp);
+    QObject::connect(warten, &QTimer::timeout, warten, [warten, handlung] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            warten->stop();
+            warten->deleteLater();
+            handlung(dialog);
+        }
+    });
+    warten->start(5);
+}
+
+class QtDialogeTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(QtDialoge::deutscheTexteLaden(*qApp)); }
+    QtDialoge dialoge;
+};
+
+QAbstractButton *knopfMitText(QWidget *dialog, const QString &text)
+{
+    for (QAbstractButton *knopf : dialog->findChildren<QAbstractButton *>()) {
+        if (knopf->text().remove('&') == text)
+            return knopf;
+    }
+    return nullptr;
+}
+
+TEST_F(QtDialogeTest, FragenHabenDeutscheKnoepfeUndUnterscheidenSchliessen)
+{
+    struct Fall
+    {
+        bool jaNein;
+        QString knopf; // empty: Escape; "x": close box
+        Dialoge::Antwort erwartet;
+    };
+    const Fall faelle[] = {
+        {true, "Ja", Dialoge::Antwort::Ja},
+        {true, "Nein", Dialoge::Antwort::Nein},
+        {true, "", Dialoge::Antwort::Geschlossen},
+        {true, "x", Dialoge::Antwort::Geschlossen},
+        {false, "OK", Dialoge::Antwort::Ok},
+        {false, "Abbrechen", Dialoge::Antwort::Abbrechen},
+        {false, "", Dialoge::Antwort::Geschlossen},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.knopf.toStdString());
+        QString titel, text;
+        bool knopfGefunden = true;
+        sobaldModal([&](QWidget *dialog) {
+            titel = dialog->windowTitle();
+            text = static_cast<QMessageBox *>(dialog)->text();
+            if (fall.knopf.isEmpty()) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            } else if (fall.knopf == "x") {
+                dialog->close();
+            } else if (QAbstractButton *knopf = knopfMitText(dialog, fall.knopf)) {
+                knopf->click();
+            } else {
+                knopfGefunden = false;
+                dialog->close();
+            }
+        });
+        const Dialoge::Antwort antwort = fall.jaNein ? dialoge.jaNeinFrage("Schließen?", "<b>Trotzdem?</b>")
+                                                     : dialoge.okAbbrechenFrage("Überschreiben?", "Datei");
+        EXPECT_TRUE(knopfGefunden);
+        EXPECT_EQ(antwort, fall.erwartet);
+        EXPECT_EQ(titel, fall.jaNein ? "Schließen?" : "Überschreiben?");
+        EXPECT_EQ(text, fall.jaNein ? "<b>Trotzdem?</b>" : "Datei");
+    }
+}
+
+TEST_F(QtDialogeTest, InformationZeigtDenTextUndEinenKnopf)
+{
+    int knoepfe = -1;
+    Qt::TextFormat format = Qt::AutoText;
+    sobaldModal([&](QWidget *dialog) {
+        auto *box = static_cast<QMessageBox *>(dialog);
+        knoepfe = int(box->buttons().size());
+        format = box->textFormat();
+        box->buttons().constFirst()->click();
+    });
+    dialoge.information("Meldung", "Rückgängig nicht möglich");
+    EXPECT_EQ(knoepfe, 1);
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
+TEST_F(QtDialogeTest, DateiWahlNimmtDenNamenUnveraendertUndFragtNichtNach)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    struct Fall
+    {
+        Dialoge::DateiModus modus;
+        QString name;
+        bool vorhanden;
+    };
+    const Fall faelle[] = {
+        {Dialoge::DateiModus::Speichern, "karte", false},         // no ".vtq" added
+        {Dialoge::DateiModus::Speichern, "alt.vtq", true},        // no overwrite question
+        {Dialoge::DateiModus::Oeffnen, "sicherung.vtq", true},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name.toStdString());
+        const QString pfad = ordner.filePath(fall.name);
+        if (fall.vorhanden) {
+            QFile datei(pfad);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        }
+        QString titel, knopf;
+        QStringList filter;
+        sobaldModal([&](QWidget *widget) {
+            auto *dialog = qobject_cast<QFileDialog *>(widget);
+            ASSERT_NE(dialog, nullptr);
+            titel = dialog->windowTitle();
+            knopf = dialog->labelText(QFileDialog::Accept);
+            filter = dialog->nameFilters();
+            dialog->setDirectory(ordner.path());
+            dialog->selectFile(fall.name);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const std::optional<QString> gewaehlt =
+            dialoge.dateiWaehlen(fall.modus, "Karte speichern", "Speichern", "Gemarkor-Karten (*.vtq)");
+        EXPECT_EQ(gewaehlt, pfad);
+        EXPECT_EQ(titel, "Karte speichern");
+        EXPECT_EQ(knopf, "Speichern");
+        EXPECT_EQ(filter, QStringList{"Gemarkor-Karten (*.vtq)"});
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+TEST_F(QtDialogeTest, AbgebrocheneDateiWahlGibtNichts)
+{
+    sobaldModal([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    EXPECT_EQ(dialoge.dateiWaehlen(Dialoge::DateiModus::Oeffnen, "Sicherheiskopie laden", "Laden",
+                                   "Gemarkor-Karten (*.vtq)"),
+              std::nullopt);
+}
+
+} // namespace
+} // namespace gemarkor
