@@ -1,0 +1,48 @@
+// The kit's push button: made from an action, an icon or a text, optionally flat.
+#pragma once
+
+#include <QAction>
+#include <QIcon>
+#include <QPointer>
+#include <QPushButton>
+#include <QSize>
+
+#include <optional>
+
+namespace komponenten {
+
+class VButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit VButton(QWidget *parent = nullptr);
+    // Bound to the action: it takes the action's text, icon, tool tip and
+    // enabled state (and follows their changes) and a click triggers it.
+    explicit VButton(QAction *action, QWidget *parent = nullptr);
+    explicit VButton(const QIcon &icon, QWidget *parent = nullptr);
+    explicit VButton(const QString &text, QWidget *parent = nullptr);
+
+    // The action the button is bound to, or nullptr.
+    QAction *getAction() const;
+
+    // Shows the icon at its own size.
+    virtual void setzeIcon(const QIcon &icon);
+    // Flat look: 2 pixels of empty room around icon and text, no fill of its
+    // own and no focus mark; the button lights up while the mouse is over it.
+    virtual void removeBorder();
+
+    // The size layouts give the button (a tool bar sets 35 x 35); until one
+    // is set, the style's own.
+    void setPreferredSize(const QSize &groesse);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    void uebernimmAction();
+
+    QPointer<QAction> m_action;
+    std::optional<QSize> m_bevorzugteGroesse;
+};
+
+} // namespace komponenten

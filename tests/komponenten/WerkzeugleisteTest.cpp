@@ -1,0 +1,248 @@
+// Tests of the kit's button, the tool bar's flow and the overflow button.
+#include "komponenten/BorderLayoutPanel.h"
+#include "komponenten/RechterKnopfInWerkzeugleiste.h"
+#include "komponenten/VButton.h"
+#include "komponenten/VToolbar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace komponenten;
+
+namespace {
+
+QIcon bildIcon(int breite, int hoehe)
+{
+    QPixmap bild(breite, hoehe);
+    bild.fill(Qt::darkBlue);
+    return QIcon(bild);
+}
+
+void einpendeln()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Texts of a popup's entries; a separator reads "|".
+QStringList eintraege(const QMenu &popup)
+{
+    QStringList texte;
+    for (const QAction *eintrag : popup.actions())
+        texte << (eintrag->isSeparator() ? QStringLiteral("|") : eintrag->text());
+    return texte;
+}
+
+} // namespace
+
+TEST(VButtonTest, FolgtDerActionUndLoestSieAus)
+{
+    QAction action(bildIcon(32, 32), QStringLiteral("Hoch"));
+    action.setToolTip(QStringLiteral("Zeile nach oben"));
+    QSignalSpy ausgeloest(&action, &QAction::triggered);
+    VButton knopf(&action);
+
+    EXPECT_EQ(knopf.text(), QStringLiteral("Hoch"));
+    EXPECT_EQ(knopf.toolTip(), QStringLiteral("Zeile nach oben"));
+    EXPECT_EQ(knopf.iconSize(), QSize(32, 32)); // shown at its own size, not the style's 16
+    EXPECT_EQ(knopf.getAction(), &action);
+
+    action.setEnabled(false);
+    EXPECT_FALSE(knopf.isEnabled());
+    action.setEnabled(true);
+    action.setText(QStringLiteral("Runter"));
+    EXPECT_EQ(knopf.text(), QStringLiteral("Runter"));
+
+    knopf.show();
+    QTest::mouseClick(&knopf, Qt::LeftButton);
+    EXPECT_EQ(ausgeloest.count(), 1);
+}
+
+TEST(VToolbarTest, VButtonsWerden35Mal35AndereBehaltenIhreGroesse)
+{
+    VToolbar leiste;
+    auto *mitGrossemIcon = new VButton(bildIcon(64, 48));
+    auto *mitText = new VButton(QStringLiteral("ein langer Text"));
+    auto *inEigenerGroesse = new VButton(QStringLiteral("eigene Größe"));
+    auto *etikett = new QLabel(QStringLiteral("Etikett"));
+    const QSize eigeneGroesse = inEigenerGroesse->sizeHint();
+    const QSize etikettGroesse = etikett->sizeHint();
+
+    EXPECT_EQ(leiste.add(mitGrossemIcon), mitGrossemIcon);
+    EXPECT_EQ(mitGrossemIcon->size(), QSize(35, 35));
+    leiste.add(mitText);
+    leiste.add(etikett);
+    EXPECT_EQ(leiste.addInOriginalSize(inEigenerGroesse), inEigenerGroesse);
+    leiste.resize(1000, 35);
+    leiste.show();
+    einpendeln();
+
+    // One row from the left without gaps, lower components centred in it.
+    EXPECT_EQ(mitGrossemIcon->geometry(), QRect(0, 0, 35, 35));
+    EXPECT_EQ(mitText->geometry(), QRect(35, 0, 35, 35));
+    EXPECT_EQ(etikett->geometry(),
+              QRect(QPoint(70, (35 - etikettGroesse.height()) / 2), etikettGroesse));
+    EXPECT_EQ(inEigenerGroesse->geometry().topLeft().x(), 70 + etikettGroesse.width());
+    EXPECT_EQ(inEigenerGroesse->size(), eigeneGroesse);
+    EXPECT_EQ(leiste.sizeHint(),
+              QSize(70 + etikettGroesse.width() + eigeneGroesse.width(),
+                    std::max({35, etikettGroesse.height(), eigeneGroesse.height()})));
+}
+
+TEST(VToolbarTest, AddActionMachtEinenKnopfNurMitIcon)
+{
+    VToolbar leiste;
+    QAction drucken(bildIcon(23, 23), QStringLiteral("Drucken"));
+    QSignalSpy ausgeloest(&drucken, &QAction::triggered);
+    leiste.add(&drucken);
+
+    auto knoepfe = leiste.findChildren<VButton *>();
+    ASSERT_EQ(knoepfe.size(), 1);
+    VButton *knopf = knoepfe.first();
+    EXPECT_EQ(knopf->size(), QSize(35, 35));
+    EXPECT_EQ(knopf->sizeHint(), QSize(35, 35));
+    EXPECT_EQ(knopf->text(), QString());
+    EXPECT_EQ(knopf->toolTip(), QStringLiteral("Drucken"));
+    EXPECT_FALSE(knopf->icon().isNull());
+    knopf->click();
+    EXPECT_EQ(ausgeloest.count(), 1);
+}
+
+// A window like the table's: the wrapped tool bar in the north of a panel,
+// which gives it the height of one row.
+class UeberlaufTest : public ::testing::Test
+{
+protected:
+    void baue(const QList<QAction *> &menuActions)
+    {
+        leiste = new VToolbar;
+        for (QAction *action : {&eins, &zwei, &drei})
+            leiste->add(action);
+        etikett = new QLabel(QStringLiteral("Etikett"));
+        etikett->setFixedSize(30, 20);
+        leiste->add(etikett);
+        auto *werkzeugKnopf = new QToolButton;
+        werkzeugKnopf->setDefaultAction(&vier);
+        werkzeugKnopf->setFixedSize(35, 35);
+        leiste->addInOriginalSize(werkzeugKnopf); // 35 + 35 + 35 + 30 + 35 = 170 wide
+
+        auto *oben = new BorderLayoutPanel;
+        oben->addCenter(RechterKnopfInWerkzeugleiste::wrapToolBar(leiste, menuActions));
+        fenster.addNorth(oben);
+        fenster.addCenter(new QWidget);
+        knopf = fenster.findChild<RechterKnopfInWerkzeugleiste *>();
+        ASSERT_NE(knopf, nullptr);
+        fenster.resize(400, 200);
+        fenster.show();
+        einpendeln();
+    }
+
+    void setzeBreite(int breite)
+    {
+        fenster.resize(breite, 200);
+        einpendeln();
+    }
+
+    QStringList popup()
+    {
+        std::unique_ptr<QMenu> menu = knopf->erzeugePopup();
+        return eintraege(*menu);
+    }
+
+    QAction eins{QStringLiteral("eins")};
+    QAction zwei{QStringLiteral("zwei")};
+    QAction drei{QStringLiteral("drei")};
+    QAction vier{QStringLiteral("vier")};
+    BorderLayoutPanel fenster;
+    VToolbar *leiste = nullptr;
+    QLabel *etikett = nullptr;
+    RechterKnopfInWerkzeugleiste *knopf = nullptr;
+};
+
+TEST_F(UeberlaufTest, ErscheintGenauSolangeEtwasAbgeschnittenIst)
+{
+    baue({});
+    EXPECT_EQ(leiste->height(), 35);
+
+    // Widths in the order the user drags the window; the button takes 35
+    // pixels from the tool bar while it shows.
+    struct Fall
+    {
+        int breite;
+        bool sichtbar;
+        QStringList popup;
+    };
+    const QList<Fall> faelle = {
+        {400, false, {}},
+        {170, false, {}},
+        {169, true, {"***", "vier", "|"}},
+        {170, true, {"vier", "|"}},
+        {100, true, {"zwei", "drei", "***", "vier", "|"}},
+        {205, false, {}},
+        {400, false, {}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.breite);
+        setzeBreite(fall.breite);
+        EXPECT_EQ(knopf->isVisible(), fall.sichtbar);
+        EXPECT_EQ(knopf->size(), QSize(35, 35));
+        EXPECT_EQ(popup(), fall.popup);
+    }
+}
+
+TEST_F(UeberlaufTest, EintraegeLoesenDieActionsIhrerKnoepfeAus)
+{
+    baue({});
+    setzeBreite(100);
+    std::unique_ptr<QMenu> menu = knopf->erzeugePopup();
+    const QList<QAction *> liste = menu->actions();
+    ASSERT_EQ(liste.size(), 5);
+    EXPECT_EQ(liste[0], &zwei);
+    EXPECT_EQ(liste[1], &drei);
+    EXPECT_EQ(liste[3], &vier);
+    EXPECT_TRUE(liste[4]->isSeparator());
+    EXPECT_TRUE(liste[4]->isVisible());
+
+    QSignalSpy ausgeloest(&drei, &QAction::triggered);
+    liste[1]->trigger();
+    EXPECT_EQ(ausgeloest.count(), 1);
+    liste[2]->trigger(); // "***" does nothing
+}
+
+TEST_F(UeberlaufTest, MitMenueeintraegenImmerSichtbar)
+{
+    QAction extra(QStringLiteral("Extra"));
+    baue({&extra});
+    for (int breite : {400, 100, 400}) {
+        SCOPED_TRACE(breite);
+        setzeBreite(breite);
+        EXPECT_TRUE(knopf->isVisible());
+    }
+    EXPECT_EQ(popup(), QStringList({"Extra"}));
+    setzeBreite(110); // tool bar 75 wide
+    EXPECT_EQ(popup(), QStringList({"drei", "***", "vier", "|", "Extra"}));
+}
+
+TEST_F(UeberlaufTest, KlickZeigtDasPopupUnterDemKnopf)
+{
+    baue({});
+    setzeBreite(100);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->pos(), knopf->mapToGlobal(QPoint(0, knopf->height())));
+    EXPECT_EQ(eintraege(*menu), QStringList({"zwei", "drei", "***", "vier", "|"}));
+    menu->close();
+    einpendeln();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
