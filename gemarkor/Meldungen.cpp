@@ -1,0 +1,142 @@
+// Messages to the user and the record of failures, with the error log file.
+#include "gemarkor/Meldungen.h"
+
+#include "gemarkor/Dialoge.h"
+#include "lokalisationsschicht/TerminFormat.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <cstdio>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+namespace gemarkor {
+
+namespace {
+
+const QString LOG_DATEI = QStringLiteral("ErrorLogfile.txt");
+const QString LOG_KOPF = QStringLiteral(" Error Logfile from Pultaris:\n");
+const QString TITEL_MELDUNG = QStringLiteral("Meldung");
+const QString TITEL_FEHLER = QStringLiteral("Hinweis");
+const QString ZEILENENDE = QStringLiteral("\n");
+const QString OHNE_BESCHREIBUNG = QStringLiteral("bad stack (no description availiable)");
+
+struct Listen
+{
+    QStringList userMessages;
+    QStringList nonUserMessages;
+    QStringList latexMessages;
+};
+
+Listen &listen()
+{
+    static Listen listen;
+    return listen;
+}
+
+QString mitZeit(const QString &text)
+{
+    return lokalisationsschicht::TerminFormat::getLogZeit() + QStringLiteral(": ") + text;
+}
+
+// The system's standard text of the current date and time.
+QString datumText()
+{
+    return QDateTime::currentDateTime().toString(Qt::TextDate);
+}
+
+QString typName(const std::type_info &typ)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void *)> lesbar(
+        abi::__cxa_demangle(typ.name(), nullptr, nullptr, &status), std::free);
+    return QString::fromUtf8(status == 0 && lesbar ? lesbar.get() : typ.name());
+}
+
+// "type: message" and the line end. C++ keeps no trail of calls with a
+// failure, so the description is this one line.
+QString beschreibung(const std::exception_ptr &fehler)
+{
+    if (!fehler)
+        return OHNE_BESCHREIBUNG;
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const std::exception &e) {
+        return typName(typeid(e)) + QStringLiteral(": ") + QString::fromUtf8(e.what()) + ZEILENENDE;
+    } catch (...) {
+        return OHNE_BESCHREIBUNG;
+    }
+}
+
+// Writes the header, the date of this moment (no line break after it) and every
+// entry of `nonUserMessages`, replacing any earlier file.
+void schreibeLogDatei()
+{
+    QString inhalt = LOG_KOPF + datumText();
+    for (const QString &eintrag : listen().nonUserMessages)
+        inhalt += eintrag;
+    const QByteArray bytes = inhalt.toLocal8Bit();
+
+    QFile datei(LOG_DATEI);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || datei.write(bytes) != bytes.size() || !datei.flush()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(LOG_DATEI), qPrintable(datei.errorString()));
+    }
+}
+
+} // namespace
+
+void Meldungen::userMessage(const QString &text)
+{
+    listen().userMessages.append(mitZeit(text));
+    Dialoge::aktuell().information(TITEL_MELDUNG, text);
+}
+
+void Meldungen::exceptionLog(std::exception_ptr fehler)
+{
+    listen().nonUserMessages.append(datumText() + QStringLiteral(": ") + beschreibung(fehler));
+    schreibeLogDatei();
+}
+
+void Meldungen::exceptionLog(const QString &text)
+{
+    listen().nonUserMessages.append(mitZeit(text));
+}
+
+void Meldungen::latexLog(const QString &text)
+{
+    listen().latexMessages.append(mitZeit(text));
+}
+
+void Meldungen::fehler(const QString &text)
+{
+    Dialoge::aktuell().fehlermeldung(TITEL_FEHLER, text);
+}
+
+void Meldungen::beep()
+{
+    Dialoge::aktuell().signalton();
+}
+
+QStringList &Meldungen::getUserMessages()
+{
+    return listen().userMessages;
+}
+
+QStringList &Meldungen::getNonUserMessages()
+{
+    return listen().nonUserMessages;
+}
+
+QStringList &Meldungen::getLatexMessages()
+{
+    return listen().latexMessages;
+}
+
+void Meldungen::zuruecksetzenFuerTests()
+{
+    listen() = Listen();
+}
+
+} // namespace gemarkor

@@ -1,0 +1,43 @@
+// Messages to the user and the record of failures the user is not told about,
+// with the error log file "ErrorLogfile.txt" in the working directory.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <exception>
+
+namespace gemarkor {
+
+// The lists only grow while the program runs. Every call comes from one thread
+// at a time (the start thread before the user-interface thread takes over), so
+// nothing here is locked.
+class Meldungen
+{
+public:
+    Meldungen() = delete;
+
+    // Records "k:mm:ss: text" and shows the text in a modal information dialog
+    // (through the dialog seam); returns when the user has closed it.
+    static void userMessage(const QString &text);
+    // Records the failure with the current date and its description, then
+    // rewrites the error log file with every entry recorded so far. Shows nothing;
+    // a file that cannot be written is reported on the standard error stream.
+    static void exceptionLog(std::exception_ptr fehler);
+    // Records "k:mm:ss: text"; the file is not touched until the next failure.
+    static void exceptionLog(const QString &text);
+    static void latexLog(const QString &text);
+    // A modal error dialog titled "Hinweis"; records nothing.
+    static void fehler(const QString &text);
+    // The system's alert sound.
+    static void beep();
+
+    // The lists themselves, oldest entry first.
+    static QStringList &getUserMessages();
+    static QStringList &getNonUserMessages();
+    static QStringList &getLatexMessages();
+
+    // Empties the three lists.
+    static void zuruecksetzenFuerTests();
+};
+
+} // namespace gemarkor

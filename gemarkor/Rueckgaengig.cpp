@@ -1,0 +1,133 @@
+// The program's one undo history and its unsaved-changes flag.
+#include "gemarkor/Rueckgaengig.h"
+
+#include "gemarkor/Meldungen.h"
+#include "gemarkor/RueckgaengigListe.h"
+
+#include <mutex>
+
+namespace gemarkor {
+
+namespace {
+
+struct Verlauf
+{
+    std::recursive_mutex sperre;
+    RueckgaengigListe liste;
+    bool veraenderungen = false;
+    int nr = -1;
+    RueckgaengigAnzeige *anzeige = nullptr;
+};
+
+Verlauf &verlauf()
+{
+    static Verlauf verlauf;
+    return verlauf;
+}
+
+// One step of the list under the lock; on success the flag is set and the menu
+// told. False when no step was possible.
+bool schritt(bool (RueckgaengigListe::*listenSchritt)())
+{
+    Verlauf &v = verlauf();
+    std::lock_guard<std::recursive_mutex> gesperrt(v.sperre);
+    if (!(v.liste.*listenSchritt)())
+        return false;
+    v.veraenderungen = true;
+    Rueckgaengig::hauptMenuAktualisieren();
+    return true;
+}
+
+} // namespace
+
+void Rueckgaengig::fuegeAktionHinzu(std::unique_ptr<Aktion> aktion)
+{
+    Verlauf &v = verlauf();
+    std::lock_guard<std::recursive_mutex> gesperrt(v.sperre);
+    const std::shared_ptr<Aktion> geteilt = std::move(aktion);
+    v.liste.hinzufuegen(geteilt);
+    try {
+        geteilt->redo();
+    } catch (...) {
+        // Never performed, so it must not be undone later. The undone edits it
+        // replaced are gone, which the menu has to show.
+        v.liste.entferne(*geteilt);
+        hauptMenuAktualisieren();
+        throw;
+    }
+    v.veraenderungen = true;
+    hauptMenuAktualisieren();
+}
+
+void Rueckgaengig::ereignisHinzufuegen(std::unique_ptr<Aktion> ereignisAktion)
+{
+    Verlauf &v = verlauf();
+    std::lock_guard<std::recursive_mutex> gesperrt(v.sperre);
+    v.liste.hinzufuegen(std::move(ereignisAktion));
+}
+
+void Rueckgaengig::hauptMenuAktualisieren()
+{
+    Verlauf &v = verlauf();
+    std::lock_guard<std::recursive_mutex> gesperrt(v.sperre);
+    if (v.anzeige) {
+        v.anzeige->aktualisieren(v.liste.kannRueckgaengig(), v.liste.kannWiederherstellen(),
+                                 v.liste.rueckgaengigText(), v.liste.wiederherstellenText());
+    }
+}
+
+void Rueckgaengig::rueckgaengig()
+{
+    if (!schritt(&RueckgaengigListe::rueckgaengig))
+        Meldungen::userMessage(QStringLiteral("Rückgängig nicht möglich"));
+}
+
+void Rueckgaengig::wiederherstellen()
+{
+    if (!schritt(&RueckgaengigListe::wiederherstellen))
+        Meldungen::userMessage(QStringLiteral("Wiederherstellen nicht möglich"));
+}
+
+void Rueckgaengig::setzeListeZurueck()
+{
+    Verlauf &v = verlauf();
+    std::lock_guard<std::recursive_mutex> gesperrt(v.sperre);
+    v.liste.leeren();
+}
+
+bool Rueckgaengig::isVeraenderungen()
+{
+    return verlauf().veraenderungen;
+}
+
+void Rueckgaengig::setVeraenderungen(bool veraenderungen)
+{
+    verlauf().veraenderungen = veraenderungen;
+}
+
+int Rueckgaengig::getNr()
+{
+    return verlauf().nr;
+}
+
+void Rueckgaengig::setNr(int nr)
+{
+    verlauf().nr = nr;
+}
+
+void Rueckgaengig::setAnzeige(RueckgaengigAnzeige *anzeige)
+{
+    verlauf().anzeige = anzeige;
+}
+
+void Rueckgaengig::zuruecksetzenFuerTests()
+{
+    Verlauf &v = verlauf();
+    std::lock_guard<std::recursive_mutex> gesperrt(v.sperre);
+    v.liste.leeren();
+    v.veraenderungen = false;
+    v.nr = -1;
+    v.anzeige = nullptr;
+}
+
+} // namespace gemarkor

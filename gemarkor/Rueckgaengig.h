@@ -1,0 +1,55 @@
+// The program's one undo history and its unsaved-changes flag.
+#pragma once
+
+#include "gemarkor/Aktion.h"
+#include "gemarkor/RueckgaengigAnzeige.h"
+
+#include <memory>
+
+namespace gemarkor {
+
+// Every change made through a table is an Aktion registered here. After every
+// change of its state the history reports to its RueckgaengigAnzeige (the main
+// menu), which shows whether an undo and a redo are possible.
+//
+// The history's lock is recursive: an edit's undo or redo, or the menu report,
+// may show a modal dialog whose event loop lets the user choose undo or redo
+// again on the same thread. A plain mutex would deadlock there; the recursive
+// one lets the nested call through, and the list itself is safe against such
+// nesting (RueckgaengigListe).
+class Rueckgaengig
+{
+public:
+    Rueckgaengig() = delete;
+
+    // Adds the edit (discarding the undone ones), then performs it through its
+    // redo, sets the unsaved-changes flag and reports to the menu. When the redo
+    // fails, the edit is taken out again, the menu is told the new state and the
+    // failure passes on; the flag stays as it was.
+    static void fuegeAktionHinzu(std::unique_ptr<Aktion> aktion);
+    // Adds the wrapper edit of a kit event that has performed itself: nothing
+    // is performed, the flag and the menu stay as they are.
+    static void ereignisHinzufuegen(std::unique_ptr<Aktion> ereignisAktion);
+    // Tells the menu whether an undo and a redo are possible, and their texts.
+    static void hauptMenuAktualisieren();
+    // Undoes the last done edit, sets the flag and reports to the menu. With
+    // nothing to undo shows "Rückgängig nicht möglich" and changes nothing. A
+    // failure of the edit passes on without a report.
+    static void rueckgaengig();
+    // Redoes the first undone edit, likewise ("Wiederherstellen nicht möglich").
+    static void wiederherstellen();
+    // Discards every edit; the menu and the flag stay as they are.
+    static void setzeListeZurueck();
+
+    static bool isVeraenderungen();
+    static void setVeraenderungen(bool veraenderungen);
+    static int getNr();
+    static void setNr(int nr);
+    // The menu link, not owned; it must outlive the history's use of it.
+    static void setAnzeige(RueckgaengigAnzeige *anzeige);
+
+    // An empty history, the flag false, nr -1 and no menu link.
+    static void zuruecksetzenFuerTests();
+};
+
+} // namespace gemarkor
