@@ -36,7 +36,8 @@ public:
 
     // Runs for every call while the "dialog is open", after the call has been
     // recorded: stands for what the user can do meanwhile (the modal event loop
-    // still serves menus and tables).
+    // still serves menus and tables). Questions that the handler asks in turn
+    // are recorded and reach the handler as well.
     void beimAufruf(std::function<void(const Aufruf &)> handlung) { m_beimAufruf = std::move(handlung); }
 
     const std::vector<Aufruf> &aufrufe() const { return m_aufrufe; }
