@@ -2,6 +2,7 @@
 #include "komponenten/tabelle/TabellenModell.h"
 
 #include "eingabehilfen/EingabePruefer.h"
+#include "gemarkor/Meldungen.h"
 
 #include <QBrush>
 
@@ -214,7 +215,11 @@ bool TabellenModell::canCopyObject() const
     return false;
 }
 
-void TabellenModell::copy(int) {}
+void TabellenModell::copy(int)
+{
+    gemarkor::Meldungen::userMessage(
+        QStringLiteral("Die Objekte dieser Tabelle können nicht kopiert werden."));
+}
 
 // --- link to the table ---
 

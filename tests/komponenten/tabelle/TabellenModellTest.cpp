@@ -3,6 +3,8 @@
 
 #include "eingabehilfen/EingabeHilfe.h"
 #include "eingabehilfen/EingabePruefer.h"
+#include "gemarkor/Meldungen.h"
+#include "support/SkriptDialoge.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>
@@ -153,6 +155,20 @@ TEST(TabellenModell, EineZelleMitEingabehilfeZeigtGenauEinBild)
     ASSERT_TRUE(bilder.has_value());
     EXPECT_EQ(bilder->size(), 1);
     EXPECT_FALSE(modell.getIcons(1, 1).has_value());
+}
+
+TEST(TabellenModell, KopierenSagtDassEsNichtGehtUndAendertNichts)
+{
+    kardolin_test::SkriptDialogeInstalliert dialoge;
+    gemarkor::Meldungen::zuruecksetzenFuerTests();
+    PunkteAehnlichesModell modell;
+    QSignalSpy zurueckgesetzt(&modell, &QAbstractItemModel::modelReset);
+    modell.copy(5);
+    EXPECT_EQ(dialoge->informationen(),
+              std::vector<QString>{"Die Objekte dieser Tabelle können nicht kopiert werden."});
+    EXPECT_TRUE(modell.gesetzt.empty());
+    EXPECT_EQ(zurueckgesetzt.count(), 0);
+    gemarkor::Meldungen::zuruecksetzenFuerTests();
 }
 
 TEST(TabellenModell, TextspaltenZeigenDenTextUndLeerFuerNichts)

@@ -1,0 +1,2 @@
+# The kit's undoable user actions (interface).
+kardolin_quellen(kardolin_kit Ereignis.h)

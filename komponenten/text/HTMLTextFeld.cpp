@@ -1,0 +1,258 @@
+// The kit's multi-line plain-text field that paints its own background, a table cell's background and marks.
+#include "komponenten/text/HTMLTextFeld.h"
+
+#include "komponenten/text/Hervorhebungsmaler.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace komponenten::text {
+
+HTMLTextFeld::HTMLTextFeld(QWidget *parent) : QTextEdit(parent), wahrerBackground(Qt::white)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    // Pasted and dropped text arrives as plain text, like everything else.
+    setAcceptRichText(false);
+    // A field has no context menu of its own (only the one createPopupMenu makes).
+    setContextMenuPolicy(Qt::PreventContextMenu);
+
+    // The pane is transparent and never fills itself: paintEvent fills it with
+    // wahrerBackground, which keeps its white here.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, QColor(0, 0, 0, 0));
+    setPalette(palette);
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+}
+
+HTMLTextFeld::~HTMLTextFeld() = default;
+
+QString HTMLTextFeld::getText() const
+{
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+void HTMLTextFeld::setText(const QString &text)
+{
+    setPlainText(text);
+}
+
+void HTMLTextFeld::setBackground(const QColor &farbe)
+{
+    wahrerBackground = farbe;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, farbe);
+    setPalette(palette);
+    viewport()->update();
+}
+
+int HTMLTextFeld::getRowToBePainted() const
+{
+    return rowToBePainted;
+}
+
+void HTMLTextFeld::setRowToBePainted(int row)
+{
+    rowToBePainted = row;
+}
+
+int HTMLTextFeld::getColToBePainted() const
+{
+    return colToBePainted;
+}
+
+void HTMLTextFeld::setColToBePainted(int column)
+{
+    colToBePainted = column;
+}
+
+void HTMLTextFeld::paintBackground(QPainter &, int, int) {}
+
+void HTMLTextFeld::maleHintergrund(QPainter &g)
+{
+    g.fillRect(QRect(0, 0, width(), height()), wahrerBackground);
+    const int row = getRowToBePainted();
+    const int column = getColToBePainted();
+    if (row != -1 && column != -1) {
+        g.save();
+        paintBackground(g, row, column);
+        g.restore();
+    }
+}
+
+void HTMLTextFeld::paintEvent(QPaintEvent *ereignis)
+{
+    {
+        QPainter g(viewport());
+        maleHintergrund(g);
+    }
+    QTextEdit::paintEvent(ereignis);
+    QPainter g(viewport());
+    maleHervorhebungen(g, QPointF(-horizontalScrollBar()->value(), -verticalScrollBar()->value()));
+}
+
+void HTMLTextFeld::showEvent(QShowEvent *ereignis)
+{
+    QTextEdit::showEvent(ereignis);
+    // heightForWidth may have laid the text out at another width while hidden.
+    passeTextbreiteAn(viewport()->width());
+}
+
+void HTMLTextFeld::male(QPainter &g, bool druckmodus)
+{
+    if (!druckmodus)
+        maleHintergrund(g);
+    printComponent(g);
+}
+
+void HTMLTextFeld::printComponent(QPainter &g)
+{
+    passeTextbreiteAn(width());
+    QAbstractTextDocumentLayout::PaintContext kontext;
+    kontext.palette = palette();
+    kontext.clip = QRectF(0, 0, width(), height());
+    g.save();
+    g.setClipRect(kontext.clip, Qt::IntersectClip);
+    document()->documentLayout()->draw(&g, kontext);
+    maleHervorhebungen(g, QPointF(0, 0));
+    g.restore();
+}
+
+void HTMLTextFeld::passeTextbreiteAn(qreal breite) const
+{
+    if (document()->textWidth() != breite)
+        document()->setTextWidth(breite);
+}
+
+bool HTMLTextFeld::hasHeightForWidth() const
+{
+    return true;
+}
+
+int HTMLTextFeld::heightForWidth(int breite) const
+{
+    const qreal vorher = document()->textWidth();
+    passeTextbreiteAn(breite);
+    const int hoehe = static_cast<int>(std::ceil(document()->size().height()));
+    // A visible field keeps the layout of its own width; a hidden one is laid out
+    // again when it is drawn or shown, so measuring costs it one layout only.
+    if (isVisible())
+        passeTextbreiteAn(vorher);
+    return hoehe;
+}
+
+void HTMLTextFeld::addHighlight(int von, int bis, const Hervorhebungsmaler &maler)
+{
+    const int ende = document()->characterCount() - 1;
+    if (von < 0 || bis < von || bis > ende)
+        throw std::out_of_range("Markierung außerhalb des Textes");
+    QTextCursor bereich(document());
+    bereich.setPosition(von);
+    bereich.setPosition(bis, QTextCursor::KeepAnchor);
+    markierungen.append({bereich, &maler});
+    viewport()->update();
+}
+
+void HTMLTextFeld::removeAllHighlights()
+{
+    markierungen.clear();
+    viewport()->update();
+}
+
+QList<std::pair<int, int>> HTMLTextFeld::getHighlights() const
+{
+    QList<std::pair<int, int>> bereiche;
+    for (const Markierung &markierung : markierungen)
+        bereiche.append({markierung.bereich.selectionStart(), markierung.bereich.selectionEnd()});
+    return bereiche;
+}
+
+// Each mark is painted line by line: one rectangle per line piece of its range.
+void HTMLTextFeld::maleHervorhebungen(QPainter &g, QPointF verschiebung)
+{
+    for (const Markierung &markierung : std::as_const(markierungen)) {
+        const int von = markierung.bereich.selectionStart();
+        const int bis = markierung.bereich.selectionEnd();
+        for (QTextBlock block = document()->findBlock(von); block.isValid() && block.position() < bis;
+             block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            const QPointF ursprung = layout->position() + verschiebung;
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine zeile = layout->lineAt(i);
+                const int anfang = std::max(von - block.position(), zeile.textStart());
+                const int ende = std::min(bis - block.position(), zeile.textStart() + zeile.textLength());
+                if (anfang >= ende)
+                    continue;
+                const qreal x1 = zeile.cursorToX(anfang);
+                const qreal x2 = zeile.cursorToX(ende);
+                const QRectF stueck(ursprung.x() + std::min(x1, x2), ursprung.y() + zeile.y(),
+                                    std::abs(x2 - x1), zeile.height());
+                g.save();
+                markierung.maler->paintLayer(g, stueck.toRect(), *this);
+                g.restore();
+            }
+        }
+    }
+}
+
+void HTMLTextFeld::createPopupMenu()
+{
+    popupMenu = new QMenu(this);
+    QFont schrift = font();
+
+    QAction *fett = popupMenu->addAction(QStringLiteral("fett"), this, [this] {
+        QTextCharFormat format;
+        format.setFontWeight(currentCharFormat().fontWeight() > QFont::Normal ? QFont::Normal
+                                                                               : QFont::Bold);
+        mergeCurrentCharFormat(format);
+    });
+    schrift.setBold(true);
+    fett->setFont(schrift);
+
+    QAction *kursiv = popupMenu->addAction(QStringLiteral("kursiv"), this, [this] {
+        QTextCharFormat format;
+        format.setFontItalic(!currentCharFormat().fontItalic());
+        mergeCurrentCharFormat(format);
+    });
+    schrift = font();
+    schrift.setItalic(true);
+    kursiv->setFont(schrift);
+
+    QAction *unterstrichen = popupMenu->addAction(QStringLiteral("unterstrichen"), this, [this] {
+        QTextCharFormat format;
+        format.setFontUnderline(!currentCharFormat().fontUnderline());
+        mergeCurrentCharFormat(format);
+    });
+    schrift = font();
+    schrift.setUnderline(true);
+    unterstrichen->setFont(schrift);
+
+    popupMenu->addSeparator();
+    popupMenu->addAction(QStringLiteral("ausschneiden"), this, &QTextEdit::cut);
+    popupMenu->addAction(QStringLiteral("kopieren"), this, &QTextEdit::copy);
+    popupMenu->addAction(QStringLiteral("einfügen"), this, &QTextEdit::paste);
+}
+
+void HTMLTextFeld::mousePressEvent(QMouseEvent *ereignis)
+{
+    QTextEdit::mousePressEvent(ereignis);
+    if (popupMenu != nullptr && ereignis->button() == Qt::RightButton)
+        popupMenu->popup(viewport()->mapToGlobal(ereignis->position().toPoint()));
+}
+
+} // namespace komponenten::text

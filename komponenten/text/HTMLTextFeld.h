@@ -1,0 +1,105 @@
+// The kit's multi-line plain-text field that paints its own background, a table cell's background and marks.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QTextCursor>
+#include <QTextEdit>
+
+class QMenu;
+
+namespace komponenten::text {
+
+class Hervorhebungsmaler;
+
+// A text field for plain text, wrapped at its width. Markup in the text is shown
+// as typed. The field paints itself in three layers: a fill with its "true"
+// background colour, then the paintBackground hook (a table cell's colour, icons
+// and pie for rowToBePainted / colToBePainted), then the text with its marks.
+// The platform pane itself is transparent and never fills its background.
+//
+// The field has no frame and no scroll bars: a table cell, the hint panel and the
+// measuring of row heights all want exactly the text and nothing else.
+class HTMLTextFeld : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit HTMLTextFeld(QWidget *parent = nullptr);
+    ~HTMLTextFeld() override;
+
+    // The text exactly as it was set or typed (no markup, no attributes, U+00A0 and
+    // U+2028 kept). Line breaks read back as "\n"; a CR or CRLF that was set reads
+    // back as "\n" too, since the document knows only paragraph breaks.
+    QString getText() const;
+    // Sets plain text; markup is not interpreted. (Hides QTextEdit::setText, which
+    // would guess at rich text.)
+    void setText(const QString &text);
+
+    // The colour the field fills itself with (white at first), and the pane's own
+    // background as well.
+    void setBackground(const QColor &farbe);
+    QColor getBackground() const { return wahrerBackground; }
+
+    // The table cell whose background the hook paints; -1 (none) at first. The hook
+    // is called only while both are set.
+    virtual int getRowToBePainted() const;
+    virtual void setRowToBePainted(int row);
+    virtual int getColToBePainted() const;
+    virtual void setColToBePainted(int column);
+
+    // Draws the field at its current size onto `g`, which stands at the field's top
+    // left: how a table draws a cell through the field without showing it. In print
+    // mode the fill and the hook are left out (the text and its marks alone).
+    void male(QPainter &g, bool druckmodus);
+    // The text with its marks, without fill and hook.
+    void printComponent(QPainter &g);
+
+    // The height the field needs at this width: the wrapped text and its margins.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int breite) const override;
+
+    // Marks the range von..bis (document offsets, bis exclusive) with the painter,
+    // which must outlive the mark. The mark follows the text while it is edited.
+    // Throws std::out_of_range when the range does not lie in the text.
+    void addHighlight(int von, int bis, const Hervorhebungsmaler &maler);
+    void removeAllHighlights();
+    // The marked ranges in the order they were added, as (start, end) pairs.
+    QList<std::pair<int, int>> getHighlights() const;
+
+    // The popup menu with bold, italic, underline, cut, copy and paste, shown on a
+    // right mouse press from then on. Nothing in the program asks for it.
+    void createPopupMenu();
+    QMenu *getPopupMenu() const { return popupMenu; }
+
+protected:
+    // Hook: paints the background of the table cell (row, column) under the text.
+    virtual void paintBackground(QPainter &g, int row, int column);
+
+    void paintEvent(QPaintEvent *ereignis) override;
+    void showEvent(QShowEvent *ereignis) override;
+    void mousePressEvent(QMouseEvent *ereignis) override;
+
+private:
+    struct Markierung
+    {
+        QTextCursor bereich;
+        const Hervorhebungsmaler *maler;
+    };
+
+    // The fill with the true background, then the hook.
+    void maleHintergrund(QPainter &g);
+    // The marks, `verschiebung` being where the document's origin lies.
+    void maleHervorhebungen(QPainter &g, QPointF verschiebung);
+    // Lays the document out at the field's width unless it already is.
+    void passeTextbreiteAn(qreal breite) const;
+
+    QColor wahrerBackground;
+    int rowToBePainted = -1;
+    int colToBePainted = -1;
+    QList<Markierung> markierungen;
+    QMenu *popupMenu = nullptr;
+};
+
+} // namespace komponenten::text
