@@ -1,0 +1,126 @@
+// The scale drawing of a map as a list of primitives, computed from the data and the view.
+#include "gemarkor/PolygonGeometrie.h"
+
+#include "gemarkor/Gemarkordaten.h"
+#include "gemarkor/ZeichnungsAnsicht.h"
+#include "hilfsklassen/GanzeZahl.h"
+
+#include <cmath>
+
+namespace gemarkor {
+
+using daten::Punkt;
+using daten::Text;
+using daten::Vermessungspunkt;
+using hilfsklassen::GanzeZahl;
+
+const QColor PolygonGeometrie::KOORDINIERUNGS_FARBE(0, 0, 0);
+const QColor PolygonGeometrie::PUNKTE_FARBE(0, 0, 255);
+const QColor PolygonGeometrie::POLYGON_FARBE(128, 128, 128);
+
+namespace {
+
+QPoint ganz(const Punkt &p)
+{
+    return {GanzeZahl::abgeschnitten(p.getX()), GanzeZahl::abgeschnitten(p.getY())};
+}
+
+// The last point with that name: unlike every other look-up of the program
+// (Gemarkordaten::punktNachName), the readings of a measuring line find their
+// points this way. An absent name finds nothing.
+const Vermessungspunkt *letzterNamens(const Text &name)
+{
+    const auto &punkte = Gemarkordaten::getPunkte();
+    if (!name)
+        return nullptr;
+    for (qsizetype i = punkte.size() - 1; i >= 0; --i)
+        if (punkte[i]->getName() == name)
+            return punkte[i].get();
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<Zeichenelement> PolygonGeometrie::zeichne(const std::optional<Punkt> &endpunkt,
+                                                      const ZeichnungsAnsicht &ansicht)
+{
+    std::vector<Zeichenelement> elemente;
+    zeichnePolygon(endpunkt, ansicht, elemente);
+    zeichneKoordinierungsLinien(ansicht, elemente);
+    return elemente;
+}
+
+void PolygonGeometrie::zeichnePolygon(const std::optional<Punkt> &endpunkt, const ZeichnungsAnsicht &ansicht,
+                                      std::vector<Zeichenelement> &elemente)
+{
+    const auto &punkte = Gemarkordaten::getPunkte();
+    const Vermessungspunkt *erster = punkte.isEmpty() ? nullptr : punkte[0].get();
+
+    for (const auto &laenge : Gemarkordaten::getLaengen()) {
+        const auto a = trafoko(Gemarkordaten::punktNachName(laenge->getStandpunkt()).get(), ansicht);
+        const Vermessungspunkt *ende = Gemarkordaten::punktNachName(laenge->getEndpunkt()).get();
+        // The side back to the first point ends where the traverse really
+        // ended; without a closing point it is drawn like any other length.
+        const bool schliesst = erster && ende == erster && endpunkt;
+        const auto b = schliesst ? ansicht.transformierterPunkt(*endpunkt) : trafoko(ende, ansicht);
+        if (a && b)
+            elemente.push_back(Zeichenelement::linie(POLYGON_FARBE, ganz(*a), ganz(*b)));
+    }
+
+    for (const auto &punkt : punkte) {
+        const auto p = trafoko(punkt.get(), ansicht);
+        if (!p)
+            continue;
+        const QPoint ecke = ganz(Punkt(p->getX() - QUADRAT_SEITE / 2, p->getY() - QUADRAT_SEITE / 2));
+        elemente.push_back(
+            Zeichenelement::rechteck(PUNKTE_FARBE, ecke, QSize(QUADRAT_SEITE, QUADRAT_SEITE)));
+        if (const Text &name = punkt->getName()) {
+            const QPoint grundlinie = ganz(*p);
+            elemente.push_back(Zeichenelement::schrift(
+                PUNKTE_FARBE,
+                QPoint(GanzeZahl::summe(grundlinie.x(), NAMENS_ABSTAND),
+                       GanzeZahl::summe(grundlinie.y(), NAMENS_ABSTAND)),
+                *name));
+        }
+    }
+}
+
+void PolygonGeometrie::zeichneKoordinierungsLinien(const ZeichnungsAnsicht &ansicht,
+                                                   std::vector<Zeichenelement> &elemente)
+{
+    for (const auto &linie : Gemarkordaten::getKoordinierungsLinien()) {
+        QPolygon kette;
+        for (const auto &angabe : linie->getPunkte()) {
+            const Vermessungspunkt *s = letzterNamens(angabe->getStartpunkt());
+            const Vermessungspunkt *e = letzterNamens(angabe->getEndpunkt());
+            if (!s || !e || !s->getKoordinaten() || !e->getKoordinaten())
+                continue;
+            const Punkt &sk = *s->getKoordinaten();
+            const Punkt &ek = *e->getKoordinaten();
+            const double dx = ek.getX() - sk.getX();
+            const double dy = ek.getY() - sk.getY();
+            if (dx == 0 && dy == 0)
+                continue;
+            const double l = std::sqrt(dx * dx + dy * dy);
+            const double ux = dx / l;
+            const double uy = dy / l;
+            // Foot point on the line, then the offset at right angles to it.
+            const double fx = sk.getX() + angabe->getX() * ux;
+            const double fy = sk.getY() + angabe->getX() * uy;
+            const Punkt versetzt(fx + angabe->getY() * -uy, fy + angabe->getY() * ux);
+            kette << ganz(ansicht.transformierterPunkt(versetzt));
+        }
+        // A chain of fewer than two vertices draws nothing.
+        if (kette.size() >= 2)
+            elemente.push_back(Zeichenelement::linienzug(KOORDINIERUNGS_FARBE, kette));
+    }
+}
+
+std::optional<Punkt> PolygonGeometrie::trafoko(const Vermessungspunkt *punkt, const ZeichnungsAnsicht &ansicht)
+{
+    if (!punkt || !punkt->getKoordinaten())
+        return std::nullopt;
+    return ansicht.transformierterPunkt(*punkt->getKoordinaten());
+}
+
+} // namespace gemarkor

@@ -1,0 +1,4 @@
+# The scale drawing of the polygon: view, geometry, primitives, click counting.
+kardolin_quellen(kardolin_shell
+  ZeichnungsAnsicht.h ZeichnungsAnsicht.cpp Zeichenelement.h Zeichenelement.cpp
+  PolygonGeometrie.h PolygonGeometrie.cpp Klickzaehler.h Klickzaehler.cpp)
