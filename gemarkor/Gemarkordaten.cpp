@@ -64,12 +64,14 @@ std::vector<Gemarkordaten::PunktZeiger> &Gemarkordaten::getBerechenbarePunkte()
 
 Gemarkordaten::PunktZeiger Gemarkordaten::punktNachName(const daten::Text &name)
 {
-    return PunktVerzeichnis(getPunkte()).punktNachName(name);
+    NamensNummern nummern;
+    return PunktVerzeichnis(getPunkte(), nummern).punktNachName(name);
 }
 
 std::vector<std::shared_ptr<daten::Winkelmessung>> Gemarkordaten::getHauptpolygonWinkel()
 {
-    const PunktVerzeichnis verzeichnis(getPunkte());
+    NamensNummern nummern;
+    const PunktVerzeichnis verzeichnis(getPunkte(), nummern);
     const auto imHauptpolygon = [&verzeichnis](const daten::Text &name) {
         const PunktZeiger punkt = verzeichnis.punktNachName(name);
         return punkt && punkt->isHauptpolygon();

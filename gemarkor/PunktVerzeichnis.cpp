@@ -3,22 +3,35 @@
 
 namespace gemarkor {
 
-PunktVerzeichnis::PunktVerzeichnis(const daten::Liste<daten::Vermessungspunkt> &punkte) : m_punkte(punkte)
+PunktVerzeichnis::PunktVerzeichnis(const daten::Liste<daten::Vermessungspunkt> &punkte, NamensNummern &nummern)
+    : m_punkte(punkte), m_nummern(nummern)
 {
-    m_ersterIndex.reserve(punkte.size());
+    nummern.reserve(punkte.size());
+    m_ersterIndex.reserve(std::size_t(punkte.size()));
+    m_nummerJePunkt.reserve(std::size_t(punkte.size()));
     for (qsizetype i = 0; i < punkte.size(); ++i) {
-        const daten::Text &name = punkte[i]->getName();
-        if (name && !m_ersterIndex.contains(*name)) // an earlier point of the name stays
-            m_ersterIndex.insert(*name, i);
+        const int nummer = nummern.nummer(punkte[i]->getName());
+        m_nummerJePunkt.push_back(nummer);
+        if (nummer == NamensNummern::KEINE)
+            continue;
+        if (std::size_t(nummer) >= m_ersterIndex.size())
+            m_ersterIndex.resize(std::size_t(nummer) + 1, -1);
+        if (m_ersterIndex[std::size_t(nummer)] < 0) // an earlier point of the name stays
+            m_ersterIndex[std::size_t(nummer)] = i;
     }
+}
+
+const std::shared_ptr<daten::Vermessungspunkt> *PunktVerzeichnis::punktNachNummer(int nummer) const
+{
+    if (nummer < 0 || std::size_t(nummer) >= m_ersterIndex.size() || m_ersterIndex[std::size_t(nummer)] < 0)
+        return nullptr;
+    return &m_punkte[m_ersterIndex[std::size_t(nummer)]];
 }
 
 std::shared_ptr<daten::Vermessungspunkt> PunktVerzeichnis::punktNachName(const daten::Text &name) const
 {
-    if (!name)
-        return nullptr;
-    const auto treffer = m_ersterIndex.constFind(*name);
-    return treffer == m_ersterIndex.cend() ? nullptr : m_punkte[*treffer];
+    const auto *punkt = punktNachNummer(m_nummern.nummerFallsBekannt(name));
+    return punkt ? *punkt : nullptr;
 }
 
 } // namespace gemarkor

@@ -1,14 +1,13 @@
 // Finds the points of a point list by name in constant time.
 #pragma once
 
+#include "gemarkor/NamensNummern.h"
 #include "gemarkor/daten/Liste.h"
 #include "gemarkor/daten/Text.h"
 #include "gemarkor/daten/Vermessungspunkt.h"
 
-#include <QHash>
-#include <QString>
-
 #include <memory>
+#include <vector>
 
 namespace gemarkor {
 
@@ -19,18 +18,24 @@ namespace gemarkor {
 //
 // Built once from a list and valid while that list is not changed: callers
 // that look up many names (the traverse, the main-polygon angles) build one
-// per pass.
+// per pass. The names are numbered in `nummern`, which must outlive it.
 class PunktVerzeichnis
 {
 public:
-    explicit PunktVerzeichnis(const daten::Liste<daten::Vermessungspunkt> &punkte);
+    PunktVerzeichnis(const daten::Liste<daten::Vermessungspunkt> &punkte, NamensNummern &nummern);
 
     // None (an empty pointer) when no point has this name or the name is absent.
     std::shared_ptr<daten::Vermessungspunkt> punktNachName(const daten::Text &name) const;
+    // The same for a name numbered in `nummern`; none for NamensNummern::KEINE.
+    const std::shared_ptr<daten::Vermessungspunkt> *punktNachNummer(int nummer) const;
+    // The number of the name of the point at `index` of the list.
+    int nummerAnStelle(qsizetype index) const { return m_nummerJePunkt[std::size_t(index)]; }
 
 private:
     const daten::Liste<daten::Vermessungspunkt> &m_punkte;
-    QHash<QString, qsizetype> m_ersterIndex;
+    const NamensNummern &m_nummern;
+    std::vector<qsizetype> m_ersterIndex; // per name number; -1 when no point has the name
+    std::vector<int> m_nummerJePunkt;
 };
 
 } // namespace gemarkor

@@ -1,0 +1,474 @@
+// Tests of the traverse: the worked square, the order of the angle table, missing and
+// duplicate names, degenerate lengths, the closing point, and the name look-ups.
+#include "gemarkor/Gemarkordaten.h"
+#include "gemarkor/Mathematik.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace gemarkor {
+namespace {
+
+using daten::Laengenmessung;
+using daten::Punkt;
+using daten::Text;
+using daten::Vermessungspunkt;
+using daten::Winkelmessung;
+
+constexpr int ZUSTAND_0 = Vermessungspunkt::NICHT_BERECHNET;
+constexpr int PLATZIERT = Vermessungspunkt::BERECHENBAR;
+constexpr int LAENGE_FEHLT = Vermessungspunkt::NICHT_BERECHENBAR_LAENGE_FEHLT;
+constexpr int WINKEL_FEHLT = Vermessungspunkt::NICHT_BERECHENBAR_WINKEL_FEHLT;
+constexpr double NAN_WERT = std::numeric_limits<double>::quiet_NaN();
+
+Text text(const char *s)
+{
+    return s ? Text(QString::fromUtf8(s)) : std::nullopt;
+}
+
+struct Laenge
+{
+    const char *start;
+    const char *ende;
+    double laenge;
+};
+
+struct Winkel
+{
+    const char *stand;
+    const char *von;
+    const char *bis;
+    int grad;
+    int minuten = 0;
+};
+
+struct XY
+{
+    double x;
+    double y;
+};
+
+// The points, lengths and angles of the active map.
+struct Aufbau
+{
+    std::vector<const char *> punkte;
+    std::vector<Laenge> laengen;
+    std::vector<Winkel> winkel;
+};
+
+void baue(const Aufbau &aufbau)
+{
+    auto praktikum = std::make_shared<daten::Vermessungspraktikum>();
+    Gemarkordaten::setPraktikum(praktikum);
+    Gemarkordaten::init();
+    for (const char *name : aufbau.punkte)
+        Gemarkordaten::getPunkte().append(std::make_shared<Vermessungspunkt>(text(name)));
+    for (const Laenge &l : aufbau.laengen)
+        Gemarkordaten::getLaengen().append(std::make_shared<Laengenmessung>(text(l.start), text(l.ende), l.laenge));
+    for (const Winkel &w : aufbau.winkel)
+        Gemarkordaten::getWinkel().append(
+            std::make_shared<Winkelmessung>(text(w.stand), text(w.von), text(w.bis), w.grad, w.minuten));
+}
+
+class Traverse : public ::testing::Test
+{
+protected:
+    void SetUp() override { Mathematik::zuruecksetzenFuerTests(); }
+    void TearDown() override
+    {
+        Mathematik::zuruecksetzenFuerTests();
+        Gemarkordaten::zuruecksetzenFuerTests();
+    }
+};
+
+const std::vector<Laenge> QUADRAT_LAENGEN = {{"E", "F", 10}, {"F", "G", 10}, {"G", "H", 10}, {"H", "E", 10}};
+const std::vector<Winkel> QUADRAT_WINKEL = {{"F", "E", "G", 90}, {"G", "F", "H", 90}, {"H", "G", "E", 90},
+                                            {"E", "H", "F", 90}};
+const std::vector<XY> QUADRAT_UNTEN = {{0, 0}, {10, 0}, {10, -10}, {0, -10}};
+
+std::vector<Winkel> ohneWinkelAn(const char *station)
+{
+    std::vector<Winkel> winkel;
+    std::copy_if(QUADRAT_WINKEL.begin(), QUADRAT_WINKEL.end(), std::back_inserter(winkel),
+                 [station](const Winkel &w) { return std::string(w.stand) != station; });
+    return winkel;
+}
+
+// Every point starts at VORHER, so that a point the run does not place shows
+// that its coordinates were left alone.
+constexpr XY VORHER{7, 7};
+
+struct Fall
+{
+    const char *name;
+    Aufbau aufbau;
+    std::vector<int> zustaende;
+    std::vector<XY> koordinaten; // per point; VORHER for an unplaced one
+    std::vector<int> reihenfolge; // indices of the placed points, in placing order
+    std::optional<XY> endpunkt;
+};
+
+void PrintTo(const Fall &fall, std::ostream *os)
+{
+    *os << fall.name;
+}
+
+bool nahe(double ist, double soll)
+{
+    if (std::isnan(soll))
+        return std::isnan(ist);
+    return std::fabs(ist - soll) <= 1e-14;
+}
+
+class TraverseFall : public Traverse, public ::testing::WithParamInterface<Fall>
+{
+};
+
+TEST_P(TraverseFall, rechnetWieErwartet)
+{
+    const Fall &fall = GetParam();
+    baue(fall.aufbau);
+    const auto &punkte = Gemarkordaten::getPunkte();
+    for (const auto &punkt : punkte)
+        punkt->setKoordinaten(Punkt(VORHER.x, VORHER.y));
+
+    Mathematik::berechneKoordinatenNeu();
+
+    ASSERT_EQ(punkte.size(), qsizetype(fall.zustaende.size()));
+    for (qsizetype i = 0; i < punkte.size(); ++i) {
+        EXPECT_EQ(punkte[i]->getBerechenbar(), fall.zustaende[std::size_t(i)]) << "Punkt " << i;
+        const Punkt ist = *punkte[i]->getKoordinaten();
+        const XY soll = fall.koordinaten[std::size_t(i)];
+        EXPECT_TRUE(nahe(ist.getX(), soll.x) && nahe(ist.getY(), soll.y))
+            << "Punkt " << i << ": " << ist.getX() << ", " << ist.getY();
+    }
+    std::vector<int> reihenfolge;
+    for (const auto &punkt : Gemarkordaten::getBerechenbarePunkte())
+        reihenfolge.push_back(int(punkte.indexOf(punkt.get())));
+    EXPECT_EQ(reihenfolge, fall.reihenfolge);
+
+    const auto endpunkt = Mathematik::endKoordinate();
+    ASSERT_EQ(endpunkt.has_value(), fall.endpunkt.has_value());
+    if (endpunkt) {
+        EXPECT_TRUE(nahe(endpunkt->getX(), fall.endpunkt->x) && nahe(endpunkt->getY(), fall.endpunkt->y))
+            << endpunkt->getX() << ", " << endpunkt->getY();
+    }
+}
+
+std::vector<Winkel> mitGrad(std::vector<Winkel> winkel, int grad)
+{
+    for (Winkel &w : winkel)
+        w.grad = grad;
+    return winkel;
+}
+
+std::vector<Winkel> rueckwaerts(std::vector<Winkel> winkel)
+{
+    std::reverse(winkel.begin(), winkel.end());
+    return winkel;
+}
+
+std::vector<Winkel> plus(std::vector<Winkel> winkel, std::initializer_list<Winkel> weitere)
+{
+    winkel.insert(winkel.end(), weitere);
+    return winkel;
+}
+
+const std::vector<const char *> EFGH = {"E", "F", "G", "H"};
+const std::vector<int> ALLE_PLATZIERT = {PLATZIERT, PLATZIERT, PLATZIERT, PLATZIERT};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, TraverseFall,
+    ::testing::Values(
+        Fall{"Quadrat mit 90 Grad", {EFGH, QUADRAT_LAENGEN, QUADRAT_WINKEL},
+             ALLE_PLATZIERT, QUADRAT_UNTEN, {0, 1, 2, 3}, XY{0, 0}},
+        Fall{"Quadrat mit 270 Grad", {EFGH, QUADRAT_LAENGEN, mitGrad(QUADRAT_WINKEL, 270)},
+             ALLE_PLATZIERT, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {0, 1, 2, 3}, XY{0, 0}},
+        // H is placed backwards by the angle at E, but the angle at H came
+        // before and found H unplaced: the polygon does not close.
+        Fall{"ohne Winkel an G", {EFGH, QUADRAT_LAENGEN, ohneWinkelAn("G")},
+             ALLE_PLATZIERT, QUADRAT_UNTEN, {0, 1, 2, 3}, std::nullopt},
+        Fall{"Winkeltabelle rueckwaerts", {EFGH, QUADRAT_LAENGEN, rueckwaerts(QUADRAT_WINKEL)},
+             ALLE_PLATZIERT, QUADRAT_UNTEN, {0, 1, 3, 2}, XY{0, 0}},
+        // The second angle at F places nothing; the second at H closes again,
+        // with its own 80 degrees.
+        Fall{"doppelte Winkel an einer Station",
+             {EFGH, QUADRAT_LAENGEN, plus(QUADRAT_WINKEL, {{"F", "E", "G", 45}, {"H", "G", "E", 80}})},
+             ALLE_PLATZIERT, QUADRAT_UNTEN, {0, 1, 2, 3}, XY{1.7364817766693033, -0.15192246987792}},
+        Fall{"Station noch nicht platziert",
+             {EFGH, QUADRAT_LAENGEN, {{"G", "F", "H", 90}, {"F", "E", "G", 90}}},
+             {PLATZIERT, PLATZIERT, PLATZIERT, WINKEL_FEHLT}, {{0, 0}, {10, 0}, {10, -10}, VORHER}, {0, 1, 2},
+             std::nullopt},
+        Fall{"keine Punkte", {{}, QUADRAT_LAENGEN, QUADRAT_WINKEL}, {}, {}, {}, std::nullopt},
+        Fall{"ein Punkt", {{"E"}, QUADRAT_LAENGEN, QUADRAT_WINKEL}, {ZUSTAND_0}, {VORHER}, {}, std::nullopt},
+        Fall{"zwei Punkte ohne Laenge, der zweite in einer Laenge genannt", {{"A", "B"}, {{"C", "B", 5}}, {}},
+             {PLATZIERT, WINKEL_FEHLT}, {{0, 0}, VORHER}, {0}, std::nullopt},
+        Fall{"zwei Punkte ohne Laenge, der zweite nirgends genannt", {{"A", "B"}, {{"A", "C", 5}}, {}},
+             {PLATZIERT, LAENGE_FEHLT}, {{0, 0}, VORHER}, {0}, std::nullopt},
+        Fall{"Laenge genau -1 fehlt", {{"A", "B"}, {{"A", "B", -1.0}}, {}},
+             {PLATZIERT, WINKEL_FEHLT}, {{0, 0}, VORHER}, {0}, std::nullopt},
+        Fall{"negative Laenge ausser -1 zaehlt", {{"A", "B"}, {{"B", "A", -2.5}}, {}},
+             {PLATZIERT, PLATZIERT}, {{0, 0}, {-2.5, 0}}, {0, 1}, std::nullopt},
+        Fall{"erste Laenge eines Paares gilt, in beiden Richtungen",
+             {{"A", "B"}, {{"A", "C", 1}, {"B", "A", 4}, {"A", "B", 6}}, {}},
+             {PLATZIERT, PLATZIERT}, {{0, 0}, {4, 0}}, {0, 1}, std::nullopt},
+        Fall{"Laenge 0 legt den Punkt auf die Station",
+             {{"A", "B", "C"}, {{"A", "B", 10}, {"B", "C", 0}}, {{"B", "A", "C", 90}}},
+             {PLATZIERT, PLATZIERT, PLATZIERT}, {{0, 0}, {10, 0}, {10, 0}}, {0, 1, 2}, std::nullopt},
+        Fall{"Station und Nachbar fallen zusammen",
+             {{"A", "B", "C"}, {{"A", "B", 0}, {"B", "C", 5}}, {{"B", "A", "C", 90}}},
+             {PLATZIERT, PLATZIERT, PLATZIERT}, {{0, 0}, {0, 0}, {NAN_WERT, NAN_WERT}}, {0, 1, 2}, std::nullopt},
+        // At C only the length to D is used, yet the missing A-C skips the angle.
+        Fall{"eine fehlende Laenge ueberspringt den Winkel",
+             {{"A", "B", "C", "D"}, {{"A", "B", 10}, {"B", "C", 5}, {"C", "D", 5}},
+              {{"B", "A", "C", 90}, {"C", "A", "D", 90}}},
+             {PLATZIERT, PLATZIERT, PLATZIERT, WINKEL_FEHLT}, {{0, 0}, {10, 0}, {10, -5}, VORHER}, {0, 1, 2},
+             std::nullopt},
+        Fall{"fehlender oder namenloser Punkt ueberspringt den Winkel",
+             {{"A", "B", nullptr}, {{"A", "B", 10}, {"B", "X", 5}}, {{"B", "A", "X", 90}, {"B", "A", nullptr, 90}}},
+             {PLATZIERT, PLATZIERT, LAENGE_FEHLT}, {{0, 0}, {10, 0}, VORHER}, {0, 1}, std::nullopt},
+        // Look-ups find the first B; the later one can never be placed.
+        Fall{"doppelte Namen",
+             {{"A", "B", "C", "B"}, {{"A", "B", 10}, {"B", "C", 10}}, {{"B", "A", "C", 90}}},
+             {PLATZIERT, PLATZIERT, PLATZIERT, WINKEL_FEHLT}, {{0, 0}, {10, 0}, {10, -10}, VORHER}, {0, 1, 2},
+             std::nullopt},
+        // The second point can carry the first one's name: it is placed by the
+        // frame, not by a look-up; an angle back to "A" closes on the first.
+        Fall{"zweiter Punkt mit dem Namen des ersten",
+             {{"A", "A", "C"}, {{"A", "A", 4}, {"A", "C", 3}}, {{"A", "A", "C", 90}}},
+             {PLATZIERT, PLATZIERT, PLATZIERT}, {{0, 0}, {4, 0}, {NAN_WERT, NAN_WERT}}, {0, 1, 2}, std::nullopt}));
+
+TEST_F(Traverse, einLaufOhneSchlussLoeschtDenSchlusspunkt)
+{
+    EXPECT_FALSE(Mathematik::endKoordinate()) << "vor dem ersten Lauf";
+    baue({EFGH, QUADRAT_LAENGEN, QUADRAT_WINKEL});
+    Mathematik::berechneKoordinatenNeu();
+    ASSERT_TRUE(Mathematik::endKoordinate());
+
+    // Another file whose polygon does not close.
+    baue({EFGH, QUADRAT_LAENGEN, ohneWinkelAn("H")});
+    Mathematik::berechneKoordinatenNeu();
+    EXPECT_FALSE(Mathematik::endKoordinate());
+
+    baue({EFGH, QUADRAT_LAENGEN, QUADRAT_WINKEL});
+    Mathematik::berechneKoordinatenNeu();
+    ASSERT_TRUE(Mathematik::endKoordinate());
+    Gemarkordaten::getPunkte().removeAt(1);
+    Gemarkordaten::getPunkte().removeAt(1);
+    Gemarkordaten::getPunkte().removeAt(1);
+    Mathematik::berechneKoordinatenNeu();
+    EXPECT_FALSE(Mathematik::endKoordinate()) << "ein Punkt";
+}
+
+TEST_F(Traverse, einZweiterLaufBeginntVonVorn)
+{
+    baue({EFGH, QUADRAT_LAENGEN, QUADRAT_WINKEL});
+    Mathematik::berechneKoordinatenNeu();
+    // Without the angles at G and at E nothing reaches H any more.
+    Gemarkordaten::getWinkel().removeAt(3);
+    Gemarkordaten::getWinkel().removeAt(1);
+    Mathematik::berechneKoordinatenNeu();
+    const auto &punkte = Gemarkordaten::getPunkte();
+    EXPECT_EQ(Gemarkordaten::getBerechenbarePunkte().size(), 3u);
+    EXPECT_EQ(punkte[3]->getBerechenbar(), WINKEL_FEHLT);
+    // H keeps the coordinates of the first run, which its state marks as stale.
+    EXPECT_NEAR(punkte[3]->getKoordinaten()->getY(), -10.0, 1e-14);
+}
+
+TEST_F(Traverse, einPunktAusEinerDateiBehaeltKeineKoordinaten)
+{
+    baue({{"A", "B"}, {}, {}});
+    Gemarkordaten::getPunkte()[1]->setKoordinaten(std::nullopt);
+    Mathematik::berechneKoordinatenNeu();
+    EXPECT_FALSE(Gemarkordaten::getPunkte()[1]->getKoordinaten());
+    EXPECT_FALSE(Mathematik::absoluteKoordinate(Gemarkordaten::getPunkte()[1].get()));
+    EXPECT_FALSE(Mathematik::absoluteKoordinate(nullptr));
+    ASSERT_TRUE(Mathematik::absoluteKoordinate(Gemarkordaten::getPunkte()[0].get()));
+    EXPECT_EQ(Mathematik::absoluteKoordinate(Gemarkordaten::getPunkte()[0].get())->getX(), 0.0);
+}
+
+TEST_F(Traverse, streckeZwischenFindetDieErsteMessungInBeidenRichtungen)
+{
+    baue({{"A", "B", "C", "a", nullptr},
+          {{nullptr, "B", 1}, {"B", "A", 2}, {"A", "B", 3}, {"C", "C", 4}, {"a", "B", -1}}, {}});
+    const auto &p = Gemarkordaten::getPunkte();
+    EXPECT_EQ(Mathematik::StreckeZwischen(p[0].get(), p[1].get()), 2.0);
+    EXPECT_EQ(Mathematik::StreckeZwischen(p[1].get(), p[0].get()), 2.0);
+    EXPECT_EQ(Mathematik::StreckeZwischen(p[2].get(), p[2].get()), 4.0);
+    EXPECT_EQ(Mathematik::StreckeZwischen(p[0].get(), p[2].get()), -1.0);
+    EXPECT_EQ(Mathematik::StreckeZwischen(p[3].get(), p[1].get()), -1.0); // measured as -1
+    EXPECT_EQ(Mathematik::StreckeZwischen(p[4].get(), p[1].get()), -1.0); // absent name
+    EXPECT_EQ(Mathematik::StreckeZwischen(nullptr, p[1].get()), -1.0);
+}
+
+TEST_F(Traverse, winkelAmPunktIstDerErsteAnDerStation)
+{
+    baue({{"A", "B", nullptr}, {}, {{"B", "A", "C", 10, 30}, {"A", "B", "C", 20}, {"A", "C", "B", 30}}});
+    const auto &p = Gemarkordaten::getPunkte();
+    EXPECT_EQ(Mathematik::WinkelAmPunkt(p[0].get()), 20.0);
+    EXPECT_EQ(Mathematik::WinkelAmPunkt(p[1].get()), 10.5);
+    EXPECT_FALSE(Mathematik::WinkelAmPunkt(p[2].get()));
+    EXPECT_FALSE(Mathematik::WinkelAmPunkt(nullptr));
+}
+
+// The traverse as a plain walk over the lists, step by step, for comparison
+// with the look-ups through maps.
+struct Ergebnis
+{
+    std::vector<const Vermessungspunkt *> platziert;
+    std::vector<std::pair<const Vermessungspunkt *, Punkt>> koordinaten;
+    std::vector<int> zustaende;
+    std::optional<Punkt> endpunkt;
+};
+
+Ergebnis rechneAlsListenGang()
+{
+    const auto &punkte = Gemarkordaten::getPunkte();
+    const auto gleich = [](const Text &a, const Text &b) { return a && b && *a == *b; };
+    const auto nachName = [&](const Text &name) -> Vermessungspunkt * {
+        for (const auto &p : punkte)
+            if (gleich(p->getName(), name))
+                return p.get();
+        return nullptr;
+    };
+    const auto strecke = [&](const Vermessungspunkt *p, const Vermessungspunkt *q) {
+        for (const auto &l : Gemarkordaten::getLaengen())
+            if ((gleich(l->getStandpunkt(), p->getName()) && gleich(l->getEndpunkt(), q->getName()))
+                || (gleich(l->getEndpunkt(), p->getName()) && gleich(l->getStandpunkt(), q->getName())))
+                return l->getLaenge();
+        return -1.0;
+    };
+    Ergebnis e;
+    std::vector<std::pair<const Vermessungspunkt *, Punkt>> &k = e.koordinaten;
+    const auto ist = [&](const Vermessungspunkt *p) {
+        return std::find(e.platziert.begin(), e.platziert.end(), p) != e.platziert.end();
+    };
+    const auto lage = [&](const Vermessungspunkt *p) {
+        for (auto it = k.rbegin(); it != k.rend(); ++it)
+            if (it->first == p)
+                return it->second;
+        return Punkt();
+    };
+    const auto setze = [&](const Vermessungspunkt *p, Punkt q) {
+        e.platziert.push_back(p);
+        k.emplace_back(p, q);
+    };
+    const auto drehe = [](Punkt s, Punkt r, double l, double t) {
+        const double n = std::sqrt((s.getX() - r.getX()) * (s.getX() - r.getX())
+                                   + (s.getY() - r.getY()) * (s.getY() - r.getY()));
+        const double ux = (s.getX() - r.getX()) / n * l, uy = (s.getY() - r.getY()) / n * l;
+        return Punkt(ux * std::cos(t) - uy * std::sin(t) + s.getX(), ux * std::sin(t) + uy * std::cos(t) + s.getY());
+    };
+    if (punkte.size() >= 2) {
+        setze(punkte[0].get(), Punkt(0, 0));
+        const double d = strecke(punkte[0].get(), punkte[1].get());
+        if (d != -1.0)
+            setze(punkte[1].get(), Punkt(d, 0));
+        for (const auto &w : Gemarkordaten::getWinkel()) {
+            Vermessungspunkt *s = nachName(w->getStandpunkt()), *v = nachName(w->getVon()), *b = nachName(w->getBis());
+            if (!s || !v || !b)
+                continue;
+            const double a = strecke(v, s), lb = strecke(b, s);
+            if (a == -1.0 || lb == -1.0 || !ist(s))
+                continue;
+            const double alpha = w->getRadian();
+            if (ist(v)) {
+                const Punkt neu = drehe(lage(s), lage(v), lb, alpha + 3.141592653589793);
+                if (!ist(b))
+                    setze(b, neu);
+            } else if (ist(b)) {
+                setze(v, drehe(lage(s), lage(b), a, 3.141592653589793 - alpha));
+            } else {
+                continue;
+            }
+            if (ist(b) && b == punkte[0].get())
+                e.endpunkt = drehe(lage(s), lage(v), lb, alpha + 3.141592653589793);
+        }
+    }
+    for (const auto &p : punkte) {
+        if (ist(p.get())) {
+            e.zustaende.push_back(PLATZIERT);
+        } else if (punkte.size() < 2) {
+            e.zustaende.push_back(ZUSTAND_0);
+        } else {
+            bool genannt = false;
+            for (const auto &l : Gemarkordaten::getLaengen())
+                genannt = genannt || gleich(l->getStandpunkt(), p->getName()) || gleich(l->getEndpunkt(), p->getName());
+            e.zustaende.push_back(genannt ? WINKEL_FEHLT : LAENGE_FEHLT);
+        }
+    }
+    return e;
+}
+
+bool bitgleich(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
+
+// Random small maps with few names, so that duplicates, missing points,
+// missing lengths and absent names meet in every combination.
+TEST_F(Traverse, gleicheErgebnisseWieDerListenGang)
+{
+    std::mt19937 zufall(20240611);
+    const std::vector<Text> namen = {QString("A"), QString("B"), QString("C"), QString("D"), QString("A"),
+                                     QString("B"), QString("E"), QString(""),  std::nullopt};
+    const std::vector<double> laengen = {-1.0, 0.0, 3.0, 5.5, 10.0, 10.0, 7.25, -2.0};
+    const auto zieh = [&](const auto &liste) { return liste[std::size_t(zufall() % liste.size())]; };
+
+    for (int karte = 0; karte < 3000; ++karte) {
+        Gemarkordaten::setPraktikum(std::make_shared<daten::Vermessungspraktikum>());
+        Gemarkordaten::init();
+        for (unsigned i = 0, n = zufall() % 8; i < n; ++i)
+            Gemarkordaten::getPunkte().append(std::make_shared<Vermessungspunkt>(zieh(namen)));
+        // Most angles get their two lengths, in random places of the list.
+        std::vector<std::shared_ptr<Laengenmessung>> messungen;
+        const auto messe = [&](const Text &a, const Text &b) {
+            messungen.push_back(std::make_shared<Laengenmessung>(a, b, zieh(laengen)));
+        };
+        for (unsigned i = 0, n = zufall() % 24; i < n; ++i) {
+            auto w = std::make_shared<Winkelmessung>(zieh(namen), zieh(namen), zieh(namen), int(zufall() % 360),
+                                                     int(zufall() % 60));
+            Gemarkordaten::getWinkel().append(w);
+            if (zufall() % 4 != 0)
+                messe(w->getVon(), w->getStandpunkt());
+            if (zufall() % 4 != 0)
+                messe(w->getStandpunkt(), w->getBis());
+        }
+        for (unsigned i = 0, n = zufall() % 4; i < n; ++i)
+            messe(zieh(namen), zieh(namen));
+        std::shuffle(messungen.begin(), messungen.end(), zufall);
+        for (auto &messung : messungen)
+            Gemarkordaten::getLaengen().append(std::move(messung));
+
+        const Ergebnis soll = rechneAlsListenGang();
+        Mathematik::berechneKoordinatenNeu();
+
+        const auto &punkte = Gemarkordaten::getPunkte();
+        std::vector<const Vermessungspunkt *> platziert;
+        for (const auto &p : Gemarkordaten::getBerechenbarePunkte())
+            platziert.push_back(p.get());
+        ASSERT_EQ(platziert, soll.platziert) << "Karte " << karte;
+        for (qsizetype i = 0; i < punkte.size(); ++i)
+            ASSERT_EQ(punkte[i]->getBerechenbar(), soll.zustaende[std::size_t(i)]) << "Karte " << karte;
+        for (const auto &[punkt, lage] : soll.koordinaten) {
+            ASSERT_TRUE(bitgleich(punkt->getKoordinaten()->getX(), lage.getX())
+                        && bitgleich(punkt->getKoordinaten()->getY(), lage.getY()))
+                << "Karte " << karte;
+        }
+        ASSERT_EQ(Mathematik::endKoordinate().has_value(), soll.endpunkt.has_value()) << "Karte " << karte;
+        if (soll.endpunkt) {
+            ASSERT_TRUE(bitgleich(Mathematik::endKoordinate()->getX(), soll.endpunkt->getX())
+                        && bitgleich(Mathematik::endKoordinate()->getY(), soll.endpunkt->getY()))
+                << "Karte " << karte;
+        }
+    }
+}
+
+} // namespace
+} // namespace gemarkor
