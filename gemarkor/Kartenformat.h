@@ -1,0 +1,32 @@
+// Map files: writes an exercise to a byte stream and reads it back.
+#pragma once
+
+#include <QByteArrayView>
+
+#include <memory>
+
+class QIODevice;
+
+namespace gemarkor::daten {
+class Vermessungspraktikum;
+}
+
+namespace gemarkor {
+
+// The stored form of an exercise is an object stream that JVM programs with
+// the same classes read and write as well. Every failure is a
+// KartenformatFehler.
+class Kartenformat
+{
+public:
+    // Writes the whole stream to `ziel`; fails when `ziel` does.
+    static void schreibe(const daten::Vermessungspraktikum &praktikum, QIODevice &ziel);
+
+    // Reads the exercise from the bytes that `quelle` still holds, or fails;
+    // it never touches anything but the new exercise. Bytes after the
+    // exercise's record are ignored.
+    static std::shared_ptr<daten::Vermessungspraktikum> lese(QIODevice &quelle);
+    static std::shared_ptr<daten::Vermessungspraktikum> lese(QByteArrayView bytes);
+};
+
+} // namespace gemarkor

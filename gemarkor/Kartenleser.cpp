@@ -1,0 +1,294 @@
+// Reads an exercise from the object stream of a map file.
+#include "gemarkor/Kartenleser.h"
+
+#include "gemarkor/Kartenklassen.h"
+#include "gemarkor/Objektstrom.h"
+#include "gemarkor/daten/Vermessungspraktikum.h"
+
+namespace gemarkor {
+
+using namespace daten;
+using namespace objektstrom;
+using Art = Objektstromleser::Art;
+
+namespace {
+
+QString hex(quint8 tag)
+{
+    return QStringLiteral("0x") + QString::number(tag, 16);
+}
+
+} // namespace
+
+Kartenleser::Kartenleser(QByteArrayView bytes) : m_strom(bytes)
+{
+}
+
+std::shared_ptr<Vermessungspraktikum> Kartenleser::lese()
+{
+    std::shared_ptr<Vermessungspraktikum> praktikum = objekt<Vermessungspraktikum>();
+    if (!praktikum)
+        m_strom.fehler(QStringLiteral("the file holds no exercise"));
+    if (!praktikum->getAktiveKarte())
+        m_strom.fehler(QStringLiteral("the exercise has no active map"));
+    return praktikum;
+}
+
+// An object read from a file starts with the zero value in every field that
+// is not stored.
+template <typename T>
+std::shared_ptr<T> Kartenleser::rohling()
+{
+    return std::make_shared<T>();
+}
+
+template <>
+std::shared_ptr<Vermessungspunkt> Kartenleser::rohling<Vermessungspunkt>()
+{
+    auto punkt = std::make_shared<Vermessungspunkt>();
+    punkt->setKoordinaten(std::nullopt);
+    return punkt;
+}
+
+template <>
+std::shared_ptr<Laengenmessung> Kartenleser::rohling<Laengenmessung>()
+{
+    return std::make_shared<Laengenmessung>(m_laengenRohling);
+}
+
+template <>
+std::shared_ptr<Winkelmessung> Kartenleser::rohling<Winkelmessung>()
+{
+    return std::make_shared<Winkelmessung>(m_winkelRohling);
+}
+
+// After tag 71: the index of what the handle names, which must be an object
+// of class `klasse`.
+quint32 Kartenleser::verweisAuf(const Klassenbeschreibung &klasse)
+{
+    const Objektstromleser::Eintrag &eintrag = m_strom.verweis();
+    if (eintrag.art != Art::Objekt || eintrag.klasse != &klasse)
+        m_strom.fehler(QStringLiteral("back-reference where %1 belongs names none")
+                           .arg(Objektstromleser::klassenname(&klasse)));
+    return eintrag.index;
+}
+
+// After tag 73: the descriptor, which must be that of `klasse`, and the handle.
+void Kartenleser::neuesObjekt(const Klassenbeschreibung &klasse, quint32 index)
+{
+    m_strom.klasse(klasse);
+    m_strom.neuerHandle(Art::Objekt, &klasse, index);
+}
+
+// A field or list place that holds a model object: 70, a new object of the
+// class of T, or a back-reference to one.
+template <typename T>
+std::shared_ptr<T> Kartenleser::objekt()
+{
+    const Klassenbeschreibung &klasse = Kartenklassen::von(static_cast<const T *>(nullptr));
+    const quint8 tag = m_strom.byte();
+    switch (tag) {
+    case NULLVERWEIS:
+        return nullptr;
+    case RUECKVERWEIS:
+        return std::static_pointer_cast<T>(m_objekte[verweisAuf(klasse)]);
+    case OBJEKT: {
+        std::shared_ptr<T> neu = rohling<T>();
+        neuesObjekt(klasse, quint32(m_objekte.size()));
+        m_objekte.push_back(neu);
+        felder(*neu);
+        return neu;
+    }
+    default:
+        m_strom.fehler(QStringLiteral("expected %1, found tag %2")
+                           .arg(Objektstromleser::klassenname(&klasse), hex(tag)));
+    }
+}
+
+// A list field: always a new list object. Its count must fit its element
+// array, whose first places hold the elements and whose other places are
+// empty; the array's length becomes the list's capacity.
+template <typename T>
+void Kartenleser::liste(Liste<T> &liste)
+{
+    m_strom.erwarte(OBJEKT, "a new list");
+    neuesObjekt(Kartenklassen::LISTE, 0);
+    m_strom.ganz(); // the capacity increment, which the model does not keep
+    const qint32 anzahl = m_strom.ganz();
+    m_strom.erwarte(FELD, "the element array of a list");
+    m_strom.klasse(Kartenklassen::ELEMENTFELD);
+    const qint32 laenge = m_strom.ganz();
+    if (laenge < 0 || anzahl < 0 || anzahl > laenge)
+        m_strom.fehler(QStringLiteral("list of %1 elements in an array of %2 places").arg(anzahl).arg(laenge));
+    // Every place takes at least one byte.
+    if (laenge > m_strom.rest())
+        m_strom.fehler(QStringLiteral("array of %1 places, but only %2 bytes left").arg(laenge).arg(m_strom.rest()));
+    m_strom.neuerHandle(Art::Feld, &Kartenklassen::ELEMENTFELD);
+
+    for (qint32 i = 0; i < anzahl; ++i) {
+        std::shared_ptr<T> element = objekt<T>();
+        if (!element)
+            m_strom.fehler(QStringLiteral("element %1 of a list is absent").arg(i));
+        liste.append(std::move(element));
+    }
+    for (qint32 i = anzahl; i < laenge; ++i)
+        m_strom.erwarte(NULLVERWEIS, "an empty place after the elements of a list");
+    m_strom.erwarte(BLOCKENDE, "the end of a list");
+    liste.setKapazitaet(laenge);
+}
+
+void Kartenleser::felder(Vermessungspraktikum &praktikum)
+{
+    praktikum.setAktiveKarte(objekt<Karte>());
+    liste(praktikum.getGruppen());
+    liste(praktikum.getKarten());
+}
+
+void Kartenleser::felder(Karte &karte)
+{
+    liste(karte.getKoordinierungen());
+    liste(karte.getLaengen());
+    karte.setName(m_strom.text());
+    liste(karte.getPunkte());
+    liste(karte.getWinkel());
+}
+
+void Kartenleser::felder(Vermessungspunkt &punkt)
+{
+    punkt.setHauptpolygon(m_strom.wahrheitswert());
+    punkt.setBeschreibung(m_strom.text());
+    punkt.setName(m_strom.text());
+}
+
+void Kartenleser::felder(Messangabe &angabe)
+{
+    angabe.setGewichtung(m_strom.gleitkomma());
+    angabe.setKontrollstatus(m_strom.ganz());
+    angabe.setBemerkung(m_strom.text());
+    angabe.setDatum(datum());
+    angabe.setGruppe(m_strom.text());
+    liste(angabe.getMessgeraete());
+    angabe.setStandpunkt(m_strom.text());
+}
+
+void Kartenleser::felder(Laengenmessung &messung)
+{
+    felder(static_cast<Messangabe &>(messung));
+    messung.setLaenge(m_strom.doppelt());
+    messung.setEndpunkt(m_strom.text());
+}
+
+void Kartenleser::felder(Winkelmessung &messung)
+{
+    felder(static_cast<Messangabe &>(messung));
+    messung.setGrad(m_strom.ganz());
+    messung.setMinuten(m_strom.ganz());
+    messung.setSekunden(m_strom.ganz());
+    messung.setBis(m_strom.text());
+    messung.setVon(m_strom.text());
+}
+
+void Kartenleser::felder(KoordinierungsLinie &linie)
+{
+    linie.setTyp(m_strom.ganz());
+    linie.setBeschriftung(m_strom.text());
+    linie.setBezeichnung(m_strom.text());
+    linie.setEndpunkt(m_strom.text());
+    linie.setGruppe(m_strom.text());
+    liste(linie.getPunkte());
+    linie.setStartpunkt(m_strom.text());
+}
+
+void Kartenleser::felder(KoordinierungsAngabe &angabe)
+{
+    angabe.setX(m_strom.doppelt());
+    angabe.setY(m_strom.doppelt());
+    angabe.setEndpunkt(m_strom.text());
+    angabe.setStartpunkt(m_strom.text());
+}
+
+void Kartenleser::felder(Gruppe &gruppe)
+{
+    liste(gruppe.schueler);
+}
+
+void Kartenleser::felder(Schueler &schueler)
+{
+    schueler.nachname = m_strom.text();
+    schueler.vorname = m_strom.text();
+}
+
+void Kartenleser::felder(Messgeraet &geraet)
+{
+    geraet.typ = m_strom.ganz();
+    geraet.bezeichnung = m_strom.text();
+}
+
+// 70 (no date), a new date-time record or a back-reference to one.
+std::optional<Datum> Kartenleser::datum()
+{
+    const quint8 tag = m_strom.byte();
+    switch (tag) {
+    case NULLVERWEIS:
+        return std::nullopt;
+    case RUECKVERWEIS:
+        return m_daten[verweisAuf(Kartenklassen::DATUM)];
+    case OBJEKT: {
+        const auto index = quint32(m_daten.size());
+        neuesObjekt(Kartenklassen::DATUM, index);
+        m_daten.emplace_back();
+        const qint64 millis = m_strom.lang();
+        QByteArray zone = chronologie();
+        m_daten[index] = Datum{millis, zone};
+        return Datum{millis, std::move(zone)};
+    }
+    default:
+        m_strom.fehler(QStringLiteral("expected a date-time, found tag %1").arg(hex(tag)));
+    }
+}
+
+// The chronology of a date-time: its zone identifier.
+QByteArray Kartenleser::chronologie()
+{
+    const quint8 tag = m_strom.byte();
+    switch (tag) {
+    case RUECKVERWEIS:
+        return m_zonen[verweisAuf(Kartenklassen::CHRONOLOGIE)];
+    case OBJEKT: {
+        const auto index = quint32(m_zonen.size());
+        neuesObjekt(Kartenklassen::CHRONOLOGIE, index);
+        m_zonen.emplace_back();
+        QByteArray kennung = zone();
+        m_strom.erwarte(BLOCKENDE, "the end of a chronology");
+        m_zonen[index] = kennung;
+        return kennung;
+    }
+    default:
+        m_strom.fehler(QStringLiteral("expected a chronology, found tag %1").arg(hex(tag)));
+    }
+}
+
+// A zone record, whose identifier must name a time zone of the system.
+QByteArray Kartenleser::zone()
+{
+    const quint8 tag = m_strom.byte();
+    switch (tag) {
+    case RUECKVERWEIS:
+        return m_zonen[verweisAuf(Kartenklassen::ZONE)];
+    case OBJEKT: {
+        const auto index = quint32(m_zonen.size());
+        neuesObjekt(Kartenklassen::ZONE, index);
+        m_zonen.emplace_back();
+        QByteArray kennung = m_strom.blockUtf();
+        if (!m_zonenpruefer.istBekannt(kennung))
+            m_strom.fehler(QStringLiteral("unknown time zone %1").arg(QString::fromUtf8(kennung)));
+        m_strom.erwarte(BLOCKENDE, "the end of a time zone");
+        m_zonen[index] = kennung;
+        return kennung;
+    }
+    default:
+        m_strom.fehler(QStringLiteral("expected a time zone, found tag %1").arg(hex(tag)));
+    }
+}
+
+} // namespace gemarkor

@@ -1,0 +1,86 @@
+// Reads an exercise from the object stream of a map file.
+#pragma once
+
+#include "gemarkor/Objektstromleser.h"
+#include "gemarkor/Zonenpruefer.h"
+#include "gemarkor/daten/Datum.h"
+#include "gemarkor/daten/Laengenmessung.h"
+#include "gemarkor/daten/Liste.h"
+#include "gemarkor/daten/Winkelmessung.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace gemarkor::daten {
+class Vermessungspraktikum;
+class Karte;
+class Vermessungspunkt;
+class Messangabe;
+class KoordinierungsLinie;
+class KoordinierungsAngabe;
+struct Gruppe;
+struct Schueler;
+struct Messgeraet;
+} // namespace gemarkor::daten
+
+namespace gemarkor {
+
+// Builds the model from records as they arrive, led by what each field may
+// hold: every object must be of the class its field or list takes, every
+// back-reference must name an object of that class, lists are new list
+// objects whose count fits their array. The nesting follows the model's, so
+// no file can make the reading recurse deeper than that. One reader reads one
+// stream.
+class Kartenleser
+{
+public:
+    explicit Kartenleser(QByteArrayView bytes);
+
+    // The exercise of the stream, which must have an active map.
+    std::shared_ptr<daten::Vermessungspraktikum> lese();
+
+private:
+    template <typename T>
+    std::shared_ptr<T> rohling();
+    template <typename T>
+    std::shared_ptr<T> objekt();
+    template <typename T>
+    void liste(daten::Liste<T> &liste);
+
+    quint32 verweisAuf(const Klassenbeschreibung &klasse);
+    void neuesObjekt(const Klassenbeschreibung &klasse, quint32 index);
+
+    void felder(daten::Vermessungspraktikum &praktikum);
+    void felder(daten::Karte &karte);
+    void felder(daten::Vermessungspunkt &punkt);
+    void felder(daten::Messangabe &angabe);
+    void felder(daten::Laengenmessung &messung);
+    void felder(daten::Winkelmessung &messung);
+    void felder(daten::KoordinierungsLinie &linie);
+    void felder(daten::KoordinierungsAngabe &angabe);
+    void felder(daten::Gruppe &gruppe);
+    void felder(daten::Schueler &schueler);
+    void felder(daten::Messgeraet &geraet);
+    std::optional<daten::Datum> datum();
+    QByteArray chronologie();
+    QByteArray zone();
+
+    Objektstromleser m_strom;
+    Zonenpruefer m_zonenpruefer;
+    // What the handles of objects name: model objects, date-times, and the
+    // zone identifiers of chronologies and zones.
+    std::vector<std::shared_ptr<void>> m_objekte;
+    std::vector<daten::Datum> m_daten;
+    std::vector<QByteArray> m_zonen;
+    // New measurements are copies of these: their default constructor asks
+    // the system for its time zone, which costs more than reading the whole
+    // measurement, and every stored field is overwritten anyway.
+    const daten::Laengenmessung m_laengenRohling;
+    const daten::Winkelmessung m_winkelRohling;
+};
+
+} // namespace gemarkor

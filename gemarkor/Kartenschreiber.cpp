@@ -1,0 +1,178 @@
+// Writes an exercise as the object stream of a map file.
+#include "gemarkor/Kartenschreiber.h"
+
+#include "gemarkor/Kartenklassen.h"
+#include "gemarkor/Objektstrom.h"
+#include "gemarkor/daten/Vermessungspraktikum.h"
+
+namespace gemarkor {
+
+using namespace daten;
+using namespace objektstrom;
+
+QByteArray Kartenschreiber::schreibe(const Vermessungspraktikum &praktikum)
+{
+    objekt(&praktikum);
+    return std::move(m_strom.bytes());
+}
+
+template <typename T>
+void Kartenschreiber::objekt(const T *objekt)
+{
+    if (!objekt) {
+        m_strom.nichts();
+        return;
+    }
+    if (const auto geschrieben = m_objekte.constFind(objekt); geschrieben != m_objekte.cend()) {
+        m_strom.rueckverweis(*geschrieben);
+        return;
+    }
+    m_strom.byte(OBJEKT);
+    m_strom.klasse(Kartenklassen::von(objekt));
+    m_objekte.insert(objekt, m_strom.neuerHandle());
+    felder(*objekt);
+}
+
+// The list object (capacity increment 0, count, element array), then 78. The
+// array is as long as the list's capacity; its empty places are 70.
+template <typename T>
+void Kartenschreiber::liste(const Liste<T> &liste)
+{
+    m_strom.byte(OBJEKT);
+    m_strom.klasse(Kartenklassen::LISTE);
+    m_strom.neuerHandle();
+    m_strom.ganz(0);
+    m_strom.ganz(qint32(liste.size()));
+    m_strom.byte(FELD);
+    m_strom.klasse(Kartenklassen::ELEMENTFELD);
+    m_strom.neuerHandle();
+    m_strom.ganz(qint32(liste.kapazitaet()));
+    for (const auto &element : liste)
+        objekt(element.get());
+    for (qsizetype frei = liste.kapazitaet() - liste.size(); frei > 0; --frei)
+        m_strom.nichts();
+    m_strom.byte(BLOCKENDE);
+}
+
+void Kartenschreiber::felder(const Vermessungspraktikum &praktikum)
+{
+    objekt(praktikum.getAktiveKarte().get());
+    liste(praktikum.getGruppen());
+    liste(praktikum.getKarten());
+}
+
+void Kartenschreiber::felder(const Karte &karte)
+{
+    liste(karte.getKoordinierungen());
+    liste(karte.getLaengen());
+    m_strom.text(karte.getName());
+    liste(karte.getPunkte());
+    liste(karte.getWinkel());
+}
+
+void Kartenschreiber::felder(const Vermessungspunkt &punkt)
+{
+    m_strom.wahrheitswert(punkt.isHauptpolygon());
+    m_strom.text(punkt.getBeschreibung());
+    m_strom.text(punkt.getName());
+}
+
+void Kartenschreiber::felder(const Messangabe &angabe)
+{
+    m_strom.gleitkomma(angabe.getGewichtung());
+    m_strom.ganz(angabe.getKontrollstatus());
+    m_strom.text(angabe.getBemerkung());
+    datum(angabe.getDatum());
+    m_strom.text(angabe.getGruppe());
+    liste(angabe.getMessgeraete());
+    m_strom.text(angabe.getStandpunkt());
+}
+
+void Kartenschreiber::felder(const Laengenmessung &messung)
+{
+    felder(static_cast<const Messangabe &>(messung));
+    m_strom.doppelt(messung.getLaenge());
+    m_strom.text(messung.getEndpunkt());
+}
+
+void Kartenschreiber::felder(const Winkelmessung &messung)
+{
+    felder(static_cast<const Messangabe &>(messung));
+    m_strom.ganz(messung.getGrad());
+    m_strom.ganz(messung.getMinuten());
+    m_strom.ganz(messung.getSekunden());
+    m_strom.text(messung.getBis());
+    m_strom.text(messung.getVon());
+}
+
+void Kartenschreiber::felder(const KoordinierungsLinie &linie)
+{
+    m_strom.ganz(linie.getTyp());
+    m_strom.text(linie.getBeschriftung());
+    m_strom.text(linie.getBezeichnung());
+    m_strom.text(linie.getEndpunkt());
+    m_strom.text(linie.getGruppe());
+    liste(linie.getPunkte());
+    m_strom.text(linie.getStartpunkt());
+}
+
+void Kartenschreiber::felder(const KoordinierungsAngabe &angabe)
+{
+    m_strom.doppelt(angabe.getX());
+    m_strom.doppelt(angabe.getY());
+    m_strom.text(angabe.getEndpunkt());
+    m_strom.text(angabe.getStartpunkt());
+}
+
+void Kartenschreiber::felder(const Gruppe &gruppe)
+{
+    liste(gruppe.schueler);
+}
+
+void Kartenschreiber::felder(const Schueler &schueler)
+{
+    m_strom.text(schueler.nachname);
+    m_strom.text(schueler.vorname);
+}
+
+void Kartenschreiber::felder(const Messgeraet &geraet)
+{
+    m_strom.ganz(geraet.typ);
+    m_strom.text(geraet.bezeichnung);
+}
+
+// A new date-time record whose base-class values are the instant and the
+// chronology of its zone.
+void Kartenschreiber::datum(const std::optional<Datum> &datum)
+{
+    if (!datum) {
+        m_strom.nichts();
+        return;
+    }
+    m_strom.byte(OBJEKT);
+    m_strom.klasse(Kartenklassen::DATUM);
+    m_strom.neuerHandle();
+    m_strom.lang(datum->millis);
+    chronologie(datum->zone);
+}
+
+// The chronology substitute, whose own write method writes the zone
+// substitute, whose own write method writes the identifier as block data.
+void Kartenschreiber::chronologie(const QByteArray &zone)
+{
+    if (const auto geschrieben = m_chronologien.constFind(zone); geschrieben != m_chronologien.cend()) {
+        m_strom.rueckverweis(*geschrieben);
+        return;
+    }
+    m_strom.byte(OBJEKT);
+    m_strom.klasse(Kartenklassen::CHRONOLOGIE);
+    m_chronologien.insert(zone, m_strom.neuerHandle());
+    m_strom.byte(OBJEKT);
+    m_strom.klasse(Kartenklassen::ZONE);
+    m_strom.neuerHandle();
+    m_strom.blockUtf(zone);
+    m_strom.byte(BLOCKENDE);
+    m_strom.byte(BLOCKENDE);
+}
+
+} // namespace gemarkor

@@ -1,0 +1,64 @@
+// Writes an exercise as the object stream of a map file.
+#pragma once
+
+#include "gemarkor/Objektstromschreiber.h"
+#include "gemarkor/daten/Datum.h"
+#include "gemarkor/daten/Liste.h"
+
+#include <QByteArray>
+#include <QHash>
+
+#include <optional>
+
+namespace gemarkor::daten {
+class Vermessungspraktikum;
+class Karte;
+class Vermessungspunkt;
+class Messangabe;
+class Laengenmessung;
+class Winkelmessung;
+class KoordinierungsLinie;
+class KoordinierungsAngabe;
+struct Gruppe;
+struct Schueler;
+struct Messgeraet;
+} // namespace gemarkor::daten
+
+namespace gemarkor {
+
+// Maps the model onto records: every model object is written in full where it
+// first occurs and as a back-reference wherever the same object occurs again;
+// every text is a new string record; all date-times of one zone share one
+// chronology record. One writer writes one stream.
+class Kartenschreiber
+{
+public:
+    // The whole stream: header and the exercise as its one object record.
+    QByteArray schreibe(const daten::Vermessungspraktikum &praktikum);
+
+private:
+    template <typename T>
+    void objekt(const T *objekt);
+    template <typename T>
+    void liste(const daten::Liste<T> &liste);
+
+    void felder(const daten::Vermessungspraktikum &praktikum);
+    void felder(const daten::Karte &karte);
+    void felder(const daten::Vermessungspunkt &punkt);
+    void felder(const daten::Messangabe &angabe);
+    void felder(const daten::Laengenmessung &messung);
+    void felder(const daten::Winkelmessung &messung);
+    void felder(const daten::KoordinierungsLinie &linie);
+    void felder(const daten::KoordinierungsAngabe &angabe);
+    void felder(const daten::Gruppe &gruppe);
+    void felder(const daten::Schueler &schueler);
+    void felder(const daten::Messgeraet &geraet);
+    void datum(const std::optional<daten::Datum> &datum);
+    void chronologie(const QByteArray &zone);
+
+    Objektstromschreiber m_strom;
+    QHash<const void *, qint32> m_objekte;
+    QHash<QByteArray, qint32> m_chronologien;
+};
+
+} // namespace gemarkor

@@ -1,0 +1,266 @@
+// Reads the grammar of an object stream: values, strings, descriptors, handles.
+#include "gemarkor/Objektstromleser.h"
+
+#include "gemarkor/KartenformatFehler.h"
+#include "gemarkor/Kartenklassen.h"
+#include "gemarkor/ModifiziertesUtf8.h"
+#include "gemarkor/Objektstrom.h"
+
+#include <QtEndian>
+
+#include <bit>
+
+namespace gemarkor {
+
+using namespace objektstrom;
+
+namespace {
+
+QString hex(qint64 wert)
+{
+    return QStringLiteral("0x") + QString::number(wert, 16);
+}
+
+QString name(QByteArrayView utf)
+{
+    return QString::fromUtf8(utf);
+}
+
+} // namespace
+
+Objektstromleser::Objektstromleser(QByteArrayView bytes) : m_bytes(bytes)
+{
+    for (quint8 erwartet : KOPF)
+        if (rest() == 0 || byte() != erwartet)
+            fehler(QStringLiteral("not a map file: the header is not AC ED 00 05"));
+}
+
+void Objektstromleser::fehler(const QString &grund) const
+{
+    throw KartenformatFehler(QStringLiteral("at byte %1: %2").arg(m_position).arg(grund));
+}
+
+void Objektstromleser::brauche(qint64 anzahl, const char *was)
+{
+    if (anzahl > rest())
+        fehler(QStringLiteral("file ends inside %1 (%2 bytes needed, %3 left)")
+                   .arg(QLatin1StringView(was))
+                   .arg(anzahl)
+                   .arg(rest()));
+}
+
+QByteArrayView Objektstromleser::bytes(qsizetype anzahl)
+{
+    const QByteArrayView teil = m_bytes.sliced(m_position, anzahl);
+    m_position += anzahl;
+    return teil;
+}
+
+quint8 Objektstromleser::byte()
+{
+    brauche(1, "a record");
+    return quint8(m_bytes[m_position++]);
+}
+
+quint16 Objektstromleser::kurz()
+{
+    brauche(2, "a length");
+    return qFromBigEndian<quint16>(bytes(2).data());
+}
+
+qint32 Objektstromleser::ganz()
+{
+    brauche(4, "a 4-byte value");
+    return qFromBigEndian<qint32>(bytes(4).data());
+}
+
+qint64 Objektstromleser::lang()
+{
+    brauche(8, "an 8-byte value");
+    return qFromBigEndian<qint64>(bytes(8).data());
+}
+
+float Objektstromleser::gleitkomma()
+{
+    return std::bit_cast<float>(ganz());
+}
+
+double Objektstromleser::doppelt()
+{
+    return std::bit_cast<double>(lang());
+}
+
+bool Objektstromleser::wahrheitswert()
+{
+    const quint8 wert = byte();
+    if (wert > 1)
+        fehler(QStringLiteral("boolean value %1").arg(wert));
+    return wert == 1;
+}
+
+void Objektstromleser::erwarte(quint8 tag, const char *was)
+{
+    const quint8 gelesen = byte();
+    if (gelesen != tag)
+        fehler(QStringLiteral("expected %1 (%2), found %3")
+                   .arg(QLatin1StringView(was), hex(tag), hex(gelesen)));
+}
+
+void Objektstromleser::neuerHandle(Art art, const Klassenbeschreibung *klasse, quint32 index)
+{
+    m_eintraege.push_back(Eintrag{art, klasse, index});
+}
+
+const Objektstromleser::Eintrag &Objektstromleser::verweis()
+{
+    const qint64 handle = ganz();
+    const qint64 stelle = handle - ERSTER_HANDLE;
+    if (stelle < 0 || stelle >= qint64(m_eintraege.size()))
+        fehler(QStringLiteral("back-reference to handle %1, which does not exist").arg(hex(handle)));
+    return m_eintraege[std::size_t(stelle)];
+}
+
+QByteArrayView Objektstromleser::utf()
+{
+    const quint16 laenge = kurz();
+    brauche(laenge, "a name");
+    return bytes(laenge);
+}
+
+// A new string record; its handle follows those of everything read before.
+QString Objektstromleser::zeichenkette(qint64 laenge)
+{
+    if (laenge < 0)
+        fehler(QStringLiteral("string of negative length %1").arg(laenge));
+    brauche(laenge, "a string");
+    const auto text = ModifiziertesUtf8::dekodiere(bytes(qsizetype(laenge)));
+    if (!text)
+        fehler(QStringLiteral("string is not modified UTF-8"));
+    neuerHandle(Art::Text, nullptr, quint32(m_texte.size()));
+    m_texte.push_back(*text);
+    return *text;
+}
+
+daten::Text Objektstromleser::text()
+{
+    const quint8 tag = byte();
+    switch (tag) {
+    case NULLVERWEIS:
+        return std::nullopt;
+    case ZEICHENKETTE:
+        return zeichenkette(kurz());
+    case LANGE_ZEICHENKETTE:
+        return zeichenkette(lang());
+    case RUECKVERWEIS: {
+        const Eintrag &eintrag = verweis();
+        if (eintrag.art != Art::Text)
+            fehler(QStringLiteral("back-reference where a text belongs names no string"));
+        return m_texte[eintrag.index];
+    }
+    default:
+        fehler(QStringLiteral("expected a text, found tag %1").arg(hex(tag)));
+    }
+}
+
+QString Objektstromleser::signatur()
+{
+    const daten::Text gelesen = text();
+    if (!gelesen)
+        fehler(QStringLiteral("field without type signature"));
+    return *gelesen;
+}
+
+void Objektstromleser::klasse(const Klassenbeschreibung &erwartet)
+{
+    klasse(&erwartet);
+}
+
+QString Objektstromleser::klassenname(const Klassenbeschreibung *klasse)
+{
+    return klasse ? QString::fromLatin1(klasse->name) : QStringLiteral("none");
+}
+
+// Also the base-class position of a descriptor, where `erwartet` may be none.
+// Every descriptor is compared as soon as its name is read, so that the
+// descriptors nest no deeper than the known classes do.
+void Objektstromleser::klasse(const Klassenbeschreibung *erwartet)
+{
+    const quint8 tag = byte();
+    switch (tag) {
+    case NULLVERWEIS:
+        if (erwartet)
+            fehler(QStringLiteral("no class descriptor where %1 belongs").arg(klassenname(erwartet)));
+        return;
+    case KLASSE:
+        neueKlasse(erwartet);
+        return;
+    case RUECKVERWEIS: {
+        const Eintrag &eintrag = verweis();
+        if (eintrag.art != Art::Klasse)
+            fehler(QStringLiteral("back-reference where a class descriptor belongs names none"));
+        if (eintrag.klasse != erwartet)
+            fehler(QStringLiteral("class %1 where %2 belongs").arg(klassenname(eintrag.klasse), klassenname(erwartet)));
+        return;
+    }
+    default:
+        fehler(QStringLiteral("expected a class descriptor, found tag %1").arg(hex(tag)));
+    }
+}
+
+void Objektstromleser::neueKlasse(const Klassenbeschreibung *erwartet)
+{
+    const std::size_t handle = m_eintraege.size();
+    neuerHandle(Art::Klasse, nullptr);
+    const QByteArrayView gelesen = utf();
+    const Klassenbeschreibung *klasse = Kartenklassen::finde(gelesen);
+    if (!klasse)
+        fehler(QStringLiteral("unknown class %1").arg(name(gelesen)));
+    if (klasse != erwartet)
+        fehler(QStringLiteral("class %1 where %2 belongs").arg(name(gelesen), klassenname(erwartet)));
+    m_eintraege[handle].klasse = klasse;
+
+    const QString wer = QStringLiteral("class %1: ").arg(QLatin1StringView(klasse->name));
+    const qint64 version = lang();
+    if (version != klasse->version)
+        fehler(wer + QStringLiteral("version number %1, expected %2").arg(version).arg(klasse->version));
+    const quint8 flags = byte();
+    if (flags != klasse->flags)
+        fehler(wer + QStringLiteral("flags %1, expected %2").arg(hex(flags), hex(klasse->flags)));
+    const quint16 anzahl = kurz();
+    if (anzahl != klasse->felder.size())
+        fehler(wer + QStringLiteral("%1 fields, expected %2").arg(anzahl).arg(klasse->felder.size()));
+    for (const Feldbeschreibung &feld : klasse->felder)
+        pruefeFeld(*klasse, feld);
+    erwarte(BLOCKENDE, "the end of the class annotations");
+    this->klasse(klasse->basis);
+}
+
+void Objektstromleser::pruefeFeld(const Klassenbeschreibung &klasse, const Feldbeschreibung &feld)
+{
+    const QString wer = QStringLiteral("class %1, field %2: ")
+                            .arg(QLatin1StringView(klasse.name), QLatin1StringView(feld.name));
+    const quint8 typ = byte();
+    if (typ != quint8(feld.typ))
+        fehler(wer + QStringLiteral("type code %1, expected %2").arg(hex(typ), hex(quint8(feld.typ))));
+    const QByteArrayView feldname = utf();
+    if (feldname != QByteArrayView(feld.name))
+        fehler(wer + QStringLiteral("found field %1").arg(name(feldname)));
+    if (feld.signatur) {
+        const QString gelesen = signatur();
+        if (gelesen != QLatin1StringView(feld.signatur))
+            fehler(wer + QStringLiteral("type signature %1").arg(gelesen));
+    }
+}
+
+QByteArray Objektstromleser::blockUtf()
+{
+    erwarte(BLOCKDATEN, "block data");
+    const quint8 blocklaenge = byte();
+    brauche(blocklaenge, "block data");
+    const quint16 laenge = kurz();
+    if (blocklaenge != laenge + 2)
+        fehler(QStringLiteral("block data of %1 bytes does not hold one text of %2 bytes").arg(blocklaenge).arg(laenge));
+    return bytes(laenge).toByteArray();
+}
+
+} // namespace gemarkor

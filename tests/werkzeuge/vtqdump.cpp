@@ -1,0 +1,64 @@
+// Test tool for map files: dumps a file, or rewrites it with the program's writer.
+//
+//   vtqdump FILE               the canonical dump of FILE, or "ERROR: <reason>"
+//   vtqdump --rewrite IN OUT   reads IN and writes it to OUT
+//
+// Exit status 0 on success, 1 when a file cannot be read or written, 2 on
+// wrong arguments.
+#include "Kartenauszug.h"
+
+#include "gemarkor/Kartenformat.h"
+#include "gemarkor/KartenformatFehler.h"
+#include "gemarkor/daten/Vermessungspraktikum.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+std::shared_ptr<gemarkor::daten::Vermessungspraktikum> lies(const char *pfad)
+{
+    QFile datei(QString::fromLocal8Bit(pfad));
+    if (!datei.open(QIODevice::ReadOnly))
+        throw gemarkor::KartenformatFehler(QStringLiteral("cannot open %1: %2").arg(datei.fileName(), datei.errorString()));
+    return gemarkor::Kartenformat::lese(datei);
+}
+
+void schreib(const gemarkor::daten::Vermessungspraktikum &praktikum, const char *pfad)
+{
+    QFile datei(QString::fromLocal8Bit(pfad));
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw gemarkor::KartenformatFehler(QStringLiteral("cannot create %1: %2").arg(datei.fileName(), datei.errorString()));
+    gemarkor::Kartenformat::schreibe(praktikum, datei);
+}
+
+void gib(const QByteArray &text)
+{
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool auszug = argc == 2 && std::strncmp(argv[1], "--", 2) != 0;
+    const bool neuSchreiben = argc == 4 && std::strcmp(argv[1], "--rewrite") == 0;
+    if (!auszug && !neuSchreiben) {
+        std::fputs("usage: vtqdump FILE | vtqdump --rewrite IN OUT\n", stderr);
+        return 2;
+    }
+    try {
+        if (auszug) {
+            gib(werkzeuge::Kartenauszug::von(*lies(argv[1])));
+        } else {
+            schreib(*lies(argv[2]), argv[3]);
+        }
+    } catch (const gemarkor::KartenformatFehler &fehler) {
+        gib("ERROR: " + QByteArray(fehler.what()).replace('\n', ' ') + '\n');
+        return 1;
+    }
+    return 0;
+}
