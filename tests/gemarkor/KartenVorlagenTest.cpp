@@ -1,6 +1,7 @@
 // The map-file fixtures written by a JVM, run through the dump tool vtqdump:
 // every good file dumps as its .dump, the exact ones rewrite to the same
-// bytes, every bad one is refused with one ERROR line and the right reason.
+// bytes, every bad one is refused with one ERROR line and the right reason;
+// the traverse runs on a read file.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,6 +10,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -163,6 +165,37 @@ TEST(KartenVorlagen, neuSchreibenEinerSchlechtenDateiLegtNichtsAn)
     const QString ziel = ordner.filePath(QStringLiteral("neu.vtq"));
     EXPECT_EQ(vtqdump({QStringLiteral("--rewrite"), pfad("bad-unknown-zone", ".vtq"), ziel}).status, 1);
     EXPECT_FALSE(QFile::exists(ziel));
+}
+
+// The square E, F, G, H with sides of 10 and angles of 90 degrees.
+TEST(KartenVorlagen, traverseRechnetDasGeleseneQuadrat)
+{
+    const Lauf lauf = vtqdump({QStringLiteral("--traverse"), pfad("traverse", ".vtq")});
+    ASSERT_EQ(lauf.status, 0) << lauf.ausgabe.toStdString();
+    const QList<QByteArray> zeilen = lauf.ausgabe.trimmed().split('\n');
+    const std::vector<std::tuple<QByteArray, double, double>> erwartet = {
+        {"E", 0, 0}, {"F", 10, 0}, {"G", 10, -10}, {"H", 0, -10}};
+    ASSERT_EQ(zeilen.size(), 5) << lauf.ausgabe.toStdString();
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        const QList<QByteArray> teile = zeilen[qsizetype(i)].split(' ');
+        ASSERT_EQ(teile.size(), 4) << zeilen[qsizetype(i)].toStdString();
+        EXPECT_EQ(teile[0], std::get<0>(erwartet[i]));
+        EXPECT_EQ(teile[1], "1");
+        EXPECT_NEAR(teile[2].toDouble(), std::get<1>(erwartet[i]), 1e-14);
+        EXPECT_NEAR(teile[3].toDouble(), std::get<2>(erwartet[i]), 1e-14);
+    }
+    const QList<QByteArray> ende = zeilen[4].split(' ');
+    ASSERT_EQ(ende.size(), 3) << zeilen[4].toStdString();
+    EXPECT_EQ(ende[0], "endpunkt");
+    EXPECT_NEAR(ende[1].toDouble(), 0, 1e-14);
+    EXPECT_NEAR(ende[2].toDouble(), 0, 1e-14);
+}
+
+// Points of a read file have no coordinates until the traverse places them.
+TEST(KartenVorlagen, traverseOhneZweitenPunktLaesstAllesUnberechnet)
+{
+    EXPECT_EQ(vtqdump({QStringLiteral("--traverse"), pfad("zones", ".vtq")}).ausgabe, "A 0 -\nendpunkt -\n");
+    EXPECT_EQ(vtqdump({QStringLiteral("--traverse"), pfad("fresh", ".vtq")}).ausgabe, "endpunkt -\n");
 }
 
 } // namespace
