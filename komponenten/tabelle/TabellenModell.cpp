@@ -3,6 +3,8 @@
 
 #include "eingabehilfen/EingabePruefer.h"
 #include "gemarkor/Meldungen.h"
+#include "lokalisationsschicht/ProgrammEinstellungen.h"
+#include "lokalisationsschicht/Resource.h"
 
 #include <QBrush>
 
@@ -69,7 +71,7 @@ void TabellenModell::onSelectionChanged(bool) {}
 QColor TabellenModell::getColor(int row, int column) const
 {
     if (isButtonStyled(row, column))
-        return QColor(188, 210, 238);
+        return lokalisationsschicht::ProgrammEinstellungen::getColorButton();
     return QColor(Qt::white);
 }
 
@@ -89,7 +91,8 @@ std::optional<QList<QImage>> TabellenModell::getIcons(int row, int column) const
 {
     if (!getEingabeHilfe(row, column))
         return std::nullopt;
-    return QList<QImage>{QImage()};
+    // Before the registry has loaded there is no pen image: its place stays empty.
+    return QList<QImage>{lokalisationsschicht::Resource::getImageStift().value_or(QImage())};
 }
 
 int TabellenModell::getProzentDiagramm(int, int) const
@@ -131,17 +134,17 @@ QString TabellenModell::getBezeichnungAkkusativ() const
 
 QIcon TabellenModell::getImageAdd() const
 {
-    return {};
+    return lokalisationsschicht::Resource::getIconAdd().icon();
 }
 
 QIcon TabellenModell::getImageDelete() const
 {
-    return {};
+    return lokalisationsschicht::Resource::getIconDelete().icon();
 }
 
 QIcon TabellenModell::getImageEdit() const
 {
-    return {};
+    return lokalisationsschicht::Resource::getIconPlan().icon();
 }
 
 QMenu *TabellenModell::getAddPopupMenu() const

@@ -4,12 +4,14 @@
 #include "komponenten/text/Hervorhebungsmaler.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -18,7 +20,22 @@
 
 namespace komponenten::text {
 
-HTMLTextFeld::HTMLTextFeld(QWidget *parent) : QTextEdit(parent), wahrerBackground(Qt::white)
+const lokalisationsschicht::Rahmen &HTMLTextFeld::SELECTED_BORDER()
+{
+    static const auto rahmen = lokalisationsschicht::Rahmen::verbunden(
+        {lokalisationsschicht::Rahmen::linie(QApplication::palette().color(QPalette::Highlight), 1),
+         lokalisationsschicht::Rahmen::leer(2, 2, 2, 2)});
+    return rahmen;
+}
+
+const lokalisationsschicht::Rahmen &HTMLTextFeld::DEFAULT_BORDER()
+{
+    static const auto rahmen = lokalisationsschicht::Rahmen::leer(3, 3, 3, 3);
+    return rahmen;
+}
+
+HTMLTextFeld::HTMLTextFeld(QWidget *parent)
+    : QTextEdit(parent), rahmen(DEFAULT_BORDER()), wahrerBackground(Qt::white)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -36,6 +53,29 @@ HTMLTextFeld::HTMLTextFeld(QWidget *parent) : QTextEdit(parent), wahrerBackgroun
     setPalette(palette);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
+    stelleRandSicher();
+}
+
+void HTMLTextFeld::setBorder(const lokalisationsschicht::Rahmen &neuerRahmen)
+{
+    rahmen = neuerRahmen;
+    stelleRandSicher();
+    viewport()->update();
+}
+
+void HTMLTextFeld::stelleRandSicher() const
+{
+    const QMargins rand = rahmen.innenabstand();
+    QTextFrame *wurzel = document()->rootFrame();
+    QTextFrameFormat format = wurzel->frameFormat();
+    if (format.topMargin() == rand.top() && format.leftMargin() == rand.left()
+        && format.bottomMargin() == rand.bottom() && format.rightMargin() == rand.right())
+        return;
+    format.setTopMargin(rand.top());
+    format.setLeftMargin(rand.left());
+    format.setBottomMargin(rand.bottom());
+    format.setRightMargin(rand.right());
+    wurzel->setFrameFormat(format);
 }
 
 HTMLTextFeld::~HTMLTextFeld() = default;
@@ -50,6 +90,7 @@ QString HTMLTextFeld::getText() const
 void HTMLTextFeld::setText(const QString &text)
 {
     setPlainText(text);
+    stelleRandSicher();
 }
 
 void HTMLTextFeld::setBackground(const QColor &farbe)
@@ -97,6 +138,7 @@ void HTMLTextFeld::maleHintergrund(QPainter &g)
 
 void HTMLTextFeld::paintEvent(QPaintEvent *ereignis)
 {
+    stelleRandSicher();
     {
         QPainter g(viewport());
         maleHintergrund(g);
@@ -104,6 +146,7 @@ void HTMLTextFeld::paintEvent(QPaintEvent *ereignis)
     QTextEdit::paintEvent(ereignis);
     QPainter g(viewport());
     maleHervorhebungen(g, QPointF(-horizontalScrollBar()->value(), -verticalScrollBar()->value()));
+    rahmen.zeichne(g, QRect(0, 0, width(), height()));
 }
 
 void HTMLTextFeld::showEvent(QShowEvent *ereignis)
@@ -118,10 +161,12 @@ void HTMLTextFeld::male(QPainter &g, bool druckmodus)
     if (!druckmodus)
         maleHintergrund(g);
     printComponent(g);
+    rahmen.zeichne(g, QRect(0, 0, width(), height()));
 }
 
 void HTMLTextFeld::printComponent(QPainter &g)
 {
+    stelleRandSicher();
     passeTextbreiteAn(width());
     QAbstractTextDocumentLayout::PaintContext kontext;
     kontext.palette = palette();
@@ -146,6 +191,7 @@ bool HTMLTextFeld::hasHeightForWidth() const
 
 int HTMLTextFeld::heightForWidth(int breite) const
 {
+    stelleRandSicher();
     const qreal vorher = document()->textWidth();
     passeTextbreiteAn(breite);
     const int hoehe = static_cast<int>(std::ceil(document()->size().height()));

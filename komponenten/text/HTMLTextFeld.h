@@ -1,6 +1,8 @@
 // The kit's multi-line plain-text field that paints its own background, a table cell's background and marks.
 #pragma once
 
+#include "lokalisationsschicht/Rahmen.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -19,8 +21,9 @@ class Hervorhebungsmaler;
 // and pie for rowToBePainted / colToBePainted), then the text with its marks.
 // The platform pane itself is transparent and never fills its background.
 //
-// The field has no frame and no scroll bars: a table cell, the hint panel and the
-// measuring of row heights all want exactly the text and nothing else.
+// The field has no Qt frame and no scroll bars: a table cell, the hint panel and
+// the measuring of row heights all want exactly the text and its border. The
+// border (a Rahmen) is painted over everything else; the text keeps its insets.
 class HTMLTextFeld : public QTextEdit
 {
     Q_OBJECT
@@ -28,6 +31,15 @@ class HTMLTextFeld : public QTextEdit
 public:
     explicit HTMLTextFeld(QWidget *parent = nullptr);
     ~HTMLTextFeld() override;
+
+    // The border of a cell that has the focus: a line of the look's focus colour,
+    // then 2 pixels of room. Every cell field of a table carries it.
+    static const lokalisationsschicht::Rahmen &SELECTED_BORDER();
+    // A field's border at first: 3 pixels of room on each side.
+    static const lokalisationsschicht::Rahmen &DEFAULT_BORDER();
+
+    void setBorder(const lokalisationsschicht::Rahmen &rahmen);
+    const lokalisationsschicht::Rahmen &getBorder() const { return rahmen; }
 
     // The text exactly as it was set or typed (no markup, no attributes, U+00A0 and
     // U+2028 kept). Line breaks read back as "\n"; a CR or CRLF that was set reads
@@ -51,12 +63,12 @@ public:
 
     // Draws the field at its current size onto `g`, which stands at the field's top
     // left: how a table draws a cell through the field without showing it. In print
-    // mode the fill and the hook are left out (the text and its marks alone).
+    // mode the fill and the hook are left out (the text, its marks and the border).
     void male(QPainter &g, bool druckmodus);
-    // The text with its marks, without fill and hook.
+    // The text with its marks, without fill, hook and border.
     void printComponent(QPainter &g);
 
-    // The height the field needs at this width: the wrapped text and its margins.
+    // The height the field needs at this width: the wrapped text and its border.
     bool hasHeightForWidth() const override;
     int heightForWidth(int breite) const override;
 
@@ -94,7 +106,11 @@ private:
     void maleHervorhebungen(QPainter &g, QPointF verschiebung);
     // Lays the document out at the field's width unless it already is.
     void passeTextbreiteAn(qreal breite) const;
+    // Gives the text the border's insets as the margins of the document's root
+    // frame, again whenever the document was emptied (Qt then renews that frame).
+    void stelleRandSicher() const;
 
+    lokalisationsschicht::Rahmen rahmen;
     QColor wahrerBackground;
     int rowToBePainted = -1;
     int colToBePainted = -1;

@@ -4,6 +4,7 @@
 #include "eingabehilfen/EingabeHilfe.h"
 #include "eingabehilfen/EingabePruefer.h"
 #include "gemarkor/Meldungen.h"
+#include "lokalisationsschicht/Resource.h"
 #include "support/SkriptDialoge.h"
 
 #include <QAbstractItemModelTester>
@@ -148,13 +149,44 @@ TEST(TabellenModell, KnopfZellenHabenDieKnopffarbeUndDieHand)
               QColor(Qt::white));
 }
 
-TEST(TabellenModell, EineZelleMitEingabehilfeZeigtGenauEinBild)
+TEST(TabellenModell, EineZelleMitEingabehilfeZeigtGenauDasStiftbild)
 {
+    lokalisationsschicht::Resource::load();
     PunkteAehnlichesModell modell;
     const auto bilder = modell.getIcons(0, 1);
     ASSERT_TRUE(bilder.has_value());
-    EXPECT_EQ(bilder->size(), 1);
+    ASSERT_EQ(bilder->size(), 1);
+    EXPECT_EQ(bilder->at(0), lokalisationsschicht::Resource::getImageStift());
+    EXPECT_EQ(bilder->at(0).size(), QSize(14, 14));
     EXPECT_FALSE(modell.getIcons(1, 1).has_value());
+    lokalisationsschicht::Resource::zuruecksetzenFuerTests();
+
+    // Before the registry has loaded, the one place stays empty.
+    const auto ohne = modell.getIcons(0, 1);
+    ASSERT_TRUE(ohne.has_value());
+    ASSERT_EQ(ohne->size(), 1);
+    EXPECT_TRUE(ohne->at(0).isNull());
+}
+
+TEST(TabellenModell, DieKnopfbilderKommenAusDerBildersammlung)
+{
+    lokalisationsschicht::Resource::load();
+    NurLeseModell modell;
+    using lokalisationsschicht::Resource;
+    const std::pair<QIcon, const hilfsklassen::BildIcon &> faelle[] = {
+        {modell.getImageAdd(), Resource::getIconAdd()},
+        {modell.getImageDelete(), Resource::getIconDelete()},
+        {modell.getImageEdit(), Resource::getIconPlan()},
+    };
+    for (const auto &[icon, erwartet] : faelle) {
+        EXPECT_EQ(icon.isNull(), erwartet.istLeer());
+        if (!erwartet.istLeer()) {
+            EXPECT_EQ(icon.pixmap(erwartet.bild().size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                      erwartet.bild().convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+    EXPECT_FALSE(modell.getImageAdd().isNull());
+    lokalisationsschicht::Resource::zuruecksetzenFuerTests();
 }
 
 TEST(TabellenModell, KopierenSagtDassEsNichtGehtUndAendertNichts)

@@ -273,3 +273,35 @@ TEST(HTMLTextFeld, DasKontextmenueGibtEsNurNachCreatePopupMenu)
     EXPECT_EQ(feld.textCursor().charFormat().fontWeight(), QFont::Bold);
     EXPECT_EQ(feld.getText(), "fett");
 }
+
+TEST(HTMLTextFeld, DerRahmenRueckDenTextEinUndLiegtObenauf)
+{
+    using lokalisationsschicht::Rahmen;
+    HTMLTextFeld feld;
+    EXPECT_EQ(HTMLTextFeld::DEFAULT_BORDER().innenabstand(), QMargins(3, 3, 3, 3));
+    EXPECT_EQ(HTMLTextFeld::SELECTED_BORDER().innenabstand(), QMargins(3, 3, 3, 3));
+    EXPECT_EQ(feld.getBorder().innenabstand(), QMargins(3, 3, 3, 3));
+
+    feld.setText(QStringLiteral("x"));
+    const int normal = feld.heightForWidth(200);
+    feld.setBorder(Rahmen::leer(10, 3, 20, 3));
+    EXPECT_EQ(feld.heightForWidth(200), normal + 24);
+    // Qt renews the document's frame when the text is replaced behind the field's back.
+    feld.setPlainText(QStringLiteral("y"));
+    EXPECT_EQ(feld.heightForWidth(200), normal + 24);
+
+    feld.setBorder(HTMLTextFeld::SELECTED_BORDER());
+    feld.setRowToBePainted(0);
+    feld.setColToBePainted(0);
+    feld.resize(60, normal);
+    const QColor fokus = QApplication::palette().color(QPalette::Highlight);
+    for (const bool druck : {false, true}) {
+        SCOPED_TRACE(druck);
+        const QImage bild = gezeichnet(feld, druck);
+        EXPECT_EQ(bild.pixelColor(0, 0), fokus);
+        EXPECT_EQ(bild.pixelColor(59, normal - 1), fokus);
+        EXPECT_EQ(bild.pixelColor(1, 1), druck ? GRUEN : QColor(Qt::white));
+    }
+    const QImage live = feld.grab().toImage();
+    EXPECT_EQ(live.pixelColor(0, 0), fokus);
+}
