@@ -1,5 +1,7 @@
 #include "komponenten/BorderLayoutPanel.h"
 
+#include <QPainter>
+
 namespace komponenten {
 
 BorderLayoutPanel::BorderLayoutPanel(QWidget *parent) : QWidget(parent), m_layout(new BorderLayout(this))
@@ -44,6 +46,21 @@ void BorderLayoutPanel::removeCenter()
 BorderLayout *BorderLayoutPanel::getLayout() const
 {
     return m_layout;
+}
+
+void BorderLayoutPanel::setRahmen(const lokalisationsschicht::Rahmen &rahmen)
+{
+    m_rahmen = rahmen;
+    setContentsMargins(rahmen.innenabstand());
+    update();
+}
+
+void BorderLayoutPanel::paintEvent(QPaintEvent *)
+{
+    if (m_rahmen) {
+        QPainter maler(this);
+        m_rahmen->zeichne(maler, rect());
+    }
 }
 
 void BorderLayoutPanel::platziere(QWidget *component, BorderLayout::Region region)

@@ -6,6 +6,9 @@
 #include <QWidget>
 
 #include "komponenten/BorderLayout.h"
+#include "lokalisationsschicht/Rahmen.h"
+
+#include <optional>
 
 namespace komponenten {
 
@@ -36,6 +39,13 @@ public:
 
     BorderLayout *getLayout() const;
 
+    // The border around the regions: its layers take their room from the
+    // panel's edges and the coloured ones are painted there.
+    void setRahmen(const lokalisationsschicht::Rahmen &rahmen);
+
+protected:
+    void paintEvent(QPaintEvent *ereignis) override;
+
 private:
     void platziere(QWidget *component, BorderLayout::Region region);
     void legeBeiseite(QWidget *component);
@@ -43,6 +53,7 @@ private:
     BorderLayout *m_layout;
     QPointer<QWidget> m_center;
     QList<QPointer<QWidget>> m_beiseite;
+    std::optional<lokalisationsschicht::Rahmen> m_rahmen;
 };
 
 } // namespace komponenten

@@ -2,9 +2,9 @@
 
 #include "komponenten/BorderLayout.h"
 #include "komponenten/BorderLayoutPanel.h"
-#include "komponenten/IconBild.h"
 
 #include <QLabel>
+#include <QPixmap>
 
 namespace komponenten {
 
@@ -28,9 +28,9 @@ BorderLayoutedDialog::BorderLayoutedDialog() : m_panelCenter(new BorderLayoutPan
 void BorderLayoutedDialog::aufbauen()
 {
     const std::optional<QColor> hintergrund = getBackgroundColor();
-    if (const std::optional<QIcon> icon = getIconEast()) {
+    if (const std::optional<hilfsklassen::BildIcon> icon = getIconEast()) {
         auto *bild = new QLabel;
-        bild->setPixmap(IconBild::bild(*icon));
+        bild->setPixmap(QPixmap::fromImage(icon->bild()));
         bild->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         bild->setContentsMargins(5, 5, 5, 5);
         if (hintergrund) {
@@ -69,7 +69,7 @@ void BorderLayoutedDialog::addWest(QWidget *component)
     m_panelCenter->addWest(component);
 }
 
-std::optional<QIcon> BorderLayoutedDialog::getIconEast() const
+std::optional<hilfsklassen::BildIcon> BorderLayoutedDialog::getIconEast() const
 {
     return std::nullopt;
 }

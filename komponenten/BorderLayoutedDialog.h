@@ -1,9 +1,10 @@
 // Dialog whose content is a five-region panel, with an optional side picture and background.
 #pragma once
 
+#include "hilfsklassen/BildIcon.h"
+
 #include <QColor>
 #include <QDialog>
-#include <QIcon>
 
 #include <optional>
 
@@ -35,8 +36,9 @@ public:
     void addSouth(QWidget *component);
     void addWest(QWidget *component);
 
-    // Hook: the picture at the dialog's side; none by default.
-    virtual std::optional<QIcon> getIconEast() const;
+    // Hook: the picture at the dialog's side; none by default. An empty icon
+    // is not none: it gives an (empty) side label.
+    virtual std::optional<hilfsklassen::BildIcon> getIconEast() const;
     // Hook: background of the content panel and of the picture; none by default.
     virtual std::optional<QColor> getBackgroundColor() const;
 

@@ -2,6 +2,7 @@
 
 #include "komponenten/BorderLayoutPanel.h"
 #include "komponenten/VToolbar.h"
+#include "lokalisationsschicht/Resource.h"
 
 #include <QEvent>
 #include <QLayout>
@@ -36,7 +37,7 @@ QAction *gebundeneAction(QWidget *component)
 RechterKnopfInWerkzeugleiste::RechterKnopfInWerkzeugleiste(VToolbar *toolbar,
                                                            const QList<QAction *> &menuActions,
                                                            QWidget *parent)
-    : VButton(parent), m_toolbar(toolbar)
+    : VButton(lokalisationsschicht::Resource::getIconMenu().icon(), parent), m_toolbar(toolbar)
 {
     for (QAction *action : menuActions)
         m_menuActions.append(action);

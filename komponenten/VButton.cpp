@@ -1,8 +1,19 @@
 #include "komponenten/VButton.h"
 
-#include "komponenten/IconBild.h"
-
 namespace komponenten {
+
+namespace {
+
+// An icon made from a picture reports the picture's size; an empty icon none.
+std::optional<QSize> eigeneGroesse(const QIcon &icon)
+{
+    const QList<QSize> groessen = icon.availableSizes();
+    if (groessen.isEmpty())
+        return std::nullopt;
+    return groessen.first();
+}
+
+} // namespace
 
 VButton::VButton(QWidget *parent) : QPushButton(parent) {}
 
@@ -36,7 +47,7 @@ void VButton::uebernimmAction()
 void VButton::setzeIcon(const QIcon &icon)
 {
     setIcon(icon);
-    if (const std::optional<QSize> groesse = IconBild::eigeneGroesse(icon))
+    if (const std::optional<QSize> groesse = eigeneGroesse(icon))
         setIconSize(*groesse);
 }
 

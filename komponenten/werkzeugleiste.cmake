@@ -1,5 +1,5 @@
 # Buttons, the tool bar with its flow and the overflow button.
 kardolin_quellen(kardolin_kit
-  IconBild.h IconBild.cpp FlowLayout.h FlowLayout.cpp
+  FlowLayout.h FlowLayout.cpp
   VButton.h VButton.cpp VToolbar.h VToolbar.cpp
   RechterKnopfInWerkzeugleiste.h RechterKnopfInWerkzeugleiste.cpp)

@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPixmap>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -142,12 +142,12 @@ namespace {
 class BildDialog : public BorderLayoutedDialog
 {
 public:
-    explicit BildDialog(std::optional<QIcon> icon) : m_icon(std::move(icon))
+    explicit BildDialog(std::optional<hilfsklassen::BildIcon> icon) : m_icon(std::move(icon))
     {
         inhalt = new Kasten({100, 80});
         addCenter(inhalt); // the content panel exists during construction
     }
-    std::optional<QIcon> getIconEast() const override
+    std::optional<hilfsklassen::BildIcon> getIconEast() const override
     {
         ++gefragt;
         return m_icon;
@@ -164,14 +164,14 @@ public:
     mutable int gefragt = 0;
 
 private:
-    std::optional<QIcon> m_icon;
+    std::optional<hilfsklassen::BildIcon> m_icon;
 };
 
-QIcon bildIcon(int breite, int hoehe)
+hilfsklassen::BildIcon bildIcon(int breite, int hoehe)
 {
-    QPixmap bild(breite, hoehe);
+    QImage bild(breite, hoehe, QImage::Format_ARGB32);
     bild.fill(Qt::red);
-    return QIcon(bild);
+    return hilfsklassen::BildIcon(bild);
 }
 
 } // namespace
@@ -224,7 +224,7 @@ TEST(BorderLayoutedDialogTest, HooksDerAbgeleitetenKlasseWirkenNachDemZweitenSch
 
 TEST(BorderLayoutedDialogTest, LeeresIconIstKeinFehlendesIcon)
 {
-    std::unique_ptr<BildDialog> dialog(erzeuge<BildDialog>(QIcon()));
+    std::unique_ptr<BildDialog> dialog(erzeuge<BildDialog>(hilfsklassen::BildIcon()));
     QLabel *bild = dialog->seitenbild();
     ASSERT_NE(bild, nullptr);
     EXPECT_TRUE(bild->pixmap().isNull());
