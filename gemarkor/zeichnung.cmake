@@ -2,3 +2,5 @@
 kardolin_quellen(kardolin_shell
   ZeichnungsAnsicht.h ZeichnungsAnsicht.cpp Zeichenelement.h Zeichenelement.cpp
   PolygonGeometrie.h PolygonGeometrie.cpp Klickzaehler.h Klickzaehler.cpp)
+kardolin_quellen(kardolin_shell
+  Zeichenflaeche.h Zeichenflaeche.cpp PolygonZeichnung.h PolygonZeichnung.cpp)

@@ -115,13 +115,8 @@ TEST_F(FormatiertesBlattTest, querformatMitRaendernUndUeberschriftenzeile)
     EXPECT_EQ(zeile->parentWidget(), din);
     EXPECT_EQ(zeile->geometry().topLeft(), QPoint(75, 113));
     EXPECT_EQ(zeile->width(), 1122 - 150);
-    // The line runs right under the headings, 10 pixels above the content.
-    QWidget *linie = kind("linie");
-    ASSERT_NE(linie, nullptr);
-    EXPECT_EQ(linie->height(), 1);
-    EXPECT_EQ(linie->palette().color(QPalette::Window), QColor(Qt::black));
-    EXPECT_EQ(linie->mapTo(din, QPoint(0, 0)).y() + 1 + 10, inhalt->geometry().top());
-    EXPECT_EQ(label("labelLinks")->geometry().bottom() + 1, linie->geometry().top());
+    EXPECT_EQ(zeile->geometry().bottom() + 1, inhalt->geometry().top());
+    EXPECT_EQ(label("labelLinks")->geometry().bottom() + 1 + 1 + 10, zeile->height());
     EXPECT_EQ(inhalt->parentWidget(), din);
     EXPECT_EQ(inhalt->geometry().left(), 75);
     EXPECT_EQ(inhalt->width(), 1122 - 150);
@@ -146,6 +141,28 @@ TEST_F(FormatiertesBlattTest, ueberschriftenInSerifZwoelfPunktDieMittlereZentrie
     EXPECT_LT(label("labelLinks")->geometry().right(), label("labelRechts")->geometry().left());
 }
 
+// The heading row as painted: white, with a black line of one pixel across
+// its whole width, 10 white pixels above its bottom.
+void pruefeLinie(QWidget *zeile)
+{
+    const QImage bild = zeile->grab().toImage();
+    const int linie = bild.height() - 11;
+    ASSERT_GT(linie, 0);
+    for (int x : {0, bild.width() / 2, bild.width() - 1}) {
+        EXPECT_EQ(bild.pixelColor(x, linie), QColor(Qt::black)) << x;
+        EXPECT_EQ(bild.pixelColor(x, linie - 1), QColor(Qt::white)) << x;
+        EXPECT_EQ(bild.pixelColor(x, linie + 1), QColor(Qt::white)) << x;
+        EXPECT_EQ(bild.pixelColor(x, bild.height() - 1), QColor(Qt::white)) << x;
+    }
+}
+
+TEST_F(FormatiertesBlattTest, ueberschriftenStehenUeberEinerSchwarzenLinie)
+{
+    blatt.setUeberschriftLinks(QStringLiteral("links"));
+    QApplication::processEvents();
+    pruefeLinie(kind("ueberschriften"));
+}
+
 TEST_F(FormatiertesBlattTest, leereUeberschriftenLassenDieZeileMitIhrerLinie)
 {
     for (const QString &text : {QString(), QStringLiteral("")}) {
@@ -153,8 +170,8 @@ TEST_F(FormatiertesBlattTest, leereUeberschriftenLassenDieZeileMitIhrerLinie)
         blatt.setUeberschriftMitte(text);
         blatt.setUeberschriftRechts(text);
         QApplication::processEvents();
-        EXPECT_TRUE(kind("linie")->isVisible());
-        EXPECT_GE(kind("ueberschriften")->height(), 11);
+        EXPECT_GT(kind("ueberschriften")->height(), 11);
+        pruefeLinie(kind("ueberschriften"));
     }
 }
 

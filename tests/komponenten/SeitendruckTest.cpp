@@ -3,6 +3,7 @@
 #include "komponenten/DinBlattPrintable.h"
 #include "komponenten/Seitendrucker.h"
 #include "komponenten/Seitenmaler.h"
+#include "support/PdfSeiten.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -21,46 +19,11 @@ using komponenten::DinBlatt;
 using komponenten::DinBlattPrintable;
 using komponenten::Seitendrucker;
 using komponenten::Seitenmaler;
+using kardolin_test::seitenausschnitt;
+using kardolin_test::seitengroesse;
+using kardolin_test::seitenImPdf;
 
 namespace {
-
-// Counts the pages of a PDF written by Qt.
-int seitenImPdf(const QString &pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return -1;
-    return int(QString::fromLatin1(datei.readAll()).count(QRegularExpression(QStringLiteral("/Type /Page\\b"))));
-}
-
-// The size of the PDF's first page in points.
-QSizeF seitengroesse(const QString &pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return {};
-    const auto treffer = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
-                             .match(QString::fromLatin1(datei.readAll()));
-    return treffer.hasMatch() ? QSizeF(treffer.captured(1).toDouble(), treffer.captured(2).toDouble())
-                              : QSizeF();
-}
-
-// The part `ausschnitt` of the PDF's first page as an image at `dpi` (pixels
-// of that resolution), or a null image without pdftoppm.
-QImage seiteAlsBild(const QString &pdf, int dpi, const QRect &ausschnitt)
-{
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty())
-        return {};
-    const QString ziel = pdf + QStringLiteral("-bild");
-    QProcess::execute(pdftoppm, {QStringLiteral("-r"), QString::number(dpi),
-                                 QStringLiteral("-x"), QString::number(ausschnitt.x()),
-                                 QStringLiteral("-y"), QString::number(ausschnitt.y()),
-                                 QStringLiteral("-W"), QString::number(ausschnitt.width()),
-                                 QStringLiteral("-H"), QString::number(ausschnitt.height()),
-                                 QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, ziel});
-    return QImage(ziel + QStringLiteral(".png"));
-}
 
 QPrinter *pdfDrucker(QPrinter &drucker, const QString &pfad)
 {
@@ -126,7 +89,7 @@ TEST_F(SeitendruckTest, einheitIstDerPunktVonDerPapierecke)
     drucker.setFullPage(true);
     Zollquadrate maler(1);
     ASSERT_TRUE(Seitendrucker::drucke(drucker, maler));
-    const QImage bild = seiteAlsBild(pfad("zoll.pdf"), 100, QRect(0, 0, 300, 300));
+    const QImage bild = seitenausschnitt(pfad("zoll.pdf"), 100, QRect(0, 0, 300, 300));
     if (bild.isNull())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     // At 100 dpi the square covers pixels 100 to 199 both ways.
@@ -254,7 +217,7 @@ TEST_F(DinBlattPrintableTest, querA4VollseiteDruecktInEchterGroesse)
     EXPECT_EQ(seite, QSizeF(842, 595)) << "landscape A4";
     // 254 dpi: 100 pixels per centimetre; one row through the bar.
     const int zeile = int(110 / 37.795273 * 100);
-    const QImage bild = seiteAlsBild(pdf, 254, QRect(0, zeile, 2970, 1));
+    const QImage bild = seitenausschnitt(pdf, 254, QRect(0, zeile, 2970, 1));
     if (bild.isNull())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     int links = -1, rechts = -1;
