@@ -68,6 +68,27 @@ TEST(VButtonTest, FolgtDerActionUndLoestSieAus)
     EXPECT_EQ(ausgeloest.count(), 1);
 }
 
+TEST(VButtonTest, FlacherKnopfZeigtDenHintergrundSeinesElternteils)
+{
+    QWidget eltern;
+    QPalette rot = eltern.palette();
+    rot.setColor(QPalette::Window, Qt::red);
+    eltern.setPalette(rot);
+    eltern.setAutoFillBackground(true);
+    eltern.resize(100, 50);
+    auto *normal = new VButton(QString(), &eltern);
+    normal->setGeometry(0, 0, 40, 40);
+    auto *flach = new VButton(QString(), &eltern);
+    flach->setGeometry(50, 0, 40, 40);
+    flach->removeBorder();
+    eltern.show();
+
+    const QImage bild = eltern.grab().toImage();
+    EXPECT_NE(bild.pixelColor(20, 20), QColor(Qt::red));
+    for (QPoint punkt : {QPoint(50, 0), QPoint(51, 1), QPoint(70, 20), QPoint(89, 39)})
+        EXPECT_EQ(bild.pixelColor(punkt), QColor(Qt::red)) << punkt.x() << "," << punkt.y();
+}
+
 TEST(VToolbarTest, VButtonsWerden35Mal35AndereBehaltenIhreGroesse)
 {
     VToolbar leiste;
