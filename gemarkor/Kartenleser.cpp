@@ -50,16 +50,21 @@ std::shared_ptr<Vermessungspunkt> Kartenleser::rohling<Vermessungspunkt>()
     return punkt;
 }
 
+// New measurements are copies of a blank one: their default constructor asks
+// the system for its time zone, which costs more than reading the whole
+// measurement, and every stored field is overwritten anyway.
 template <>
 std::shared_ptr<Laengenmessung> Kartenleser::rohling<Laengenmessung>()
 {
-    return std::make_shared<Laengenmessung>(m_laengenRohling);
+    static const Laengenmessung leer;
+    return std::make_shared<Laengenmessung>(leer);
 }
 
 template <>
 std::shared_ptr<Winkelmessung> Kartenleser::rohling<Winkelmessung>()
 {
-    return std::make_shared<Winkelmessung>(m_winkelRohling);
+    static const Winkelmessung leer;
+    return std::make_shared<Winkelmessung>(leer);
 }
 
 // After tag 71: the index of what the handle names, which must be an object
@@ -131,8 +136,7 @@ void Kartenleser::liste(Liste<T> &liste)
             m_strom.fehler(QStringLiteral("element %1 of a list is absent").arg(i));
         liste.append(std::move(element));
     }
-    for (qint32 i = anzahl; i < laenge; ++i)
-        m_strom.erwarte(NULLVERWEIS, "an empty place after the elements of a list");
+    m_strom.leerePlaetze(laenge - anzahl);
     m_strom.erwarte(BLOCKENDE, "the end of a list");
     liste.setKapazitaet(laenge);
 }

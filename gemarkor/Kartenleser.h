@@ -4,9 +4,7 @@
 #include "gemarkor/Objektstromleser.h"
 #include "gemarkor/Zonenpruefer.h"
 #include "gemarkor/daten/Datum.h"
-#include "gemarkor/daten/Laengenmessung.h"
 #include "gemarkor/daten/Liste.h"
-#include "gemarkor/daten/Winkelmessung.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -20,6 +18,8 @@ class Vermessungspraktikum;
 class Karte;
 class Vermessungspunkt;
 class Messangabe;
+class Laengenmessung;
+class Winkelmessung;
 class KoordinierungsLinie;
 class KoordinierungsAngabe;
 struct Gruppe;
@@ -76,11 +76,6 @@ private:
     std::vector<std::shared_ptr<void>> m_objekte;
     std::vector<daten::Datum> m_daten;
     std::vector<QByteArray> m_zonen;
-    // New measurements are copies of these: their default constructor asks
-    // the system for its time zone, which costs more than reading the whole
-    // measurement, and every stored field is overwritten anyway.
-    const daten::Laengenmessung m_laengenRohling;
-    const daten::Winkelmessung m_winkelRohling;
 };
 
 } // namespace gemarkor

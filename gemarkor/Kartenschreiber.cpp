@@ -12,24 +12,36 @@ using namespace objektstrom;
 
 QByteArray Kartenschreiber::schreibe(const Vermessungspraktikum &praktikum)
 {
-    objekt(&praktikum);
-    return std::move(m_strom.bytes());
+    neuesObjekt(Kartenklassen::PRAKTIKUM);
+    felder(praktikum);
+    return m_strom.ergebnis();
+}
+
+// Tag 73, the class descriptor, and the handle of the new object.
+qint32 Kartenschreiber::neuesObjekt(const Klassenbeschreibung &klasse)
+{
+    m_strom.byte(OBJEKT);
+    m_strom.klasse(klasse);
+    return m_strom.neuerHandle();
 }
 
 template <typename T>
-void Kartenschreiber::objekt(const T *objekt)
+void Kartenschreiber::objekt(const std::shared_ptr<T> &objekt)
 {
     if (!objekt) {
         m_strom.nichts();
         return;
     }
-    if (const auto geschrieben = m_objekte.constFind(objekt); geschrieben != m_objekte.cend()) {
-        m_strom.rueckverweis(*geschrieben);
-        return;
+    const bool geteilt = objekt.use_count() > 1;
+    if (geteilt) {
+        if (const auto geschrieben = m_objekte.constFind(objekt.get()); geschrieben != m_objekte.cend()) {
+            m_strom.rueckverweis(*geschrieben);
+            return;
+        }
     }
-    m_strom.byte(OBJEKT);
-    m_strom.klasse(Kartenklassen::von(objekt));
-    m_objekte.insert(objekt, m_strom.neuerHandle());
+    const qint32 handle = neuesObjekt(Kartenklassen::von(objekt.get()));
+    if (geteilt)
+        m_objekte.insert(objekt.get(), handle);
     felder(*objekt);
 }
 
@@ -38,9 +50,7 @@ void Kartenschreiber::objekt(const T *objekt)
 template <typename T>
 void Kartenschreiber::liste(const Liste<T> &liste)
 {
-    m_strom.byte(OBJEKT);
-    m_strom.klasse(Kartenklassen::LISTE);
-    m_strom.neuerHandle();
+    neuesObjekt(Kartenklassen::LISTE);
     m_strom.ganz(0);
     m_strom.ganz(qint32(liste.size()));
     m_strom.byte(FELD);
@@ -48,7 +58,7 @@ void Kartenschreiber::liste(const Liste<T> &liste)
     m_strom.neuerHandle();
     m_strom.ganz(qint32(liste.kapazitaet()));
     for (const auto &element : liste)
-        objekt(element.get());
+        objekt(element);
     for (qsizetype frei = liste.kapazitaet() - liste.size(); frei > 0; --frei)
         m_strom.nichts();
     m_strom.byte(BLOCKENDE);
@@ -56,7 +66,7 @@ void Kartenschreiber::liste(const Liste<T> &liste)
 
 void Kartenschreiber::felder(const Vermessungspraktikum &praktikum)
 {
-    objekt(praktikum.getAktiveKarte().get());
+    objekt(praktikum.getAktiveKarte());
     liste(praktikum.getGruppen());
     liste(praktikum.getKarten());
 }
@@ -149,9 +159,7 @@ void Kartenschreiber::datum(const std::optional<Datum> &datum)
         m_strom.nichts();
         return;
     }
-    m_strom.byte(OBJEKT);
-    m_strom.klasse(Kartenklassen::DATUM);
-    m_strom.neuerHandle();
+    neuesObjekt(Kartenklassen::DATUM);
     m_strom.lang(datum->millis);
     chronologie(datum->zone);
 }
@@ -164,12 +172,8 @@ void Kartenschreiber::chronologie(const QByteArray &zone)
         m_strom.rueckverweis(*geschrieben);
         return;
     }
-    m_strom.byte(OBJEKT);
-    m_strom.klasse(Kartenklassen::CHRONOLOGIE);
-    m_chronologien.insert(zone, m_strom.neuerHandle());
-    m_strom.byte(OBJEKT);
-    m_strom.klasse(Kartenklassen::ZONE);
-    m_strom.neuerHandle();
+    m_chronologien.insert(zone, neuesObjekt(Kartenklassen::CHRONOLOGIE));
+    neuesObjekt(Kartenklassen::ZONE);
     m_strom.blockUtf(zone);
     m_strom.byte(BLOCKENDE);
     m_strom.byte(BLOCKENDE);

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QHash>
 
+#include <memory>
 #include <optional>
 
 namespace gemarkor::daten {
@@ -27,7 +28,9 @@ struct Messgeraet;
 namespace gemarkor {
 
 // Maps the model onto records: every model object is written in full where it
-// first occurs and as a back-reference wherever the same object occurs again;
+// first occurs and as a back-reference wherever the same object occurs again
+// (the graph's edges are all owning pointers, so only an object with more
+// than one owner can occur again, and only those are remembered);
 // every text is a new string record; all date-times of one zone share one
 // chronology record. One writer writes one stream.
 class Kartenschreiber
@@ -37,8 +40,9 @@ public:
     QByteArray schreibe(const daten::Vermessungspraktikum &praktikum);
 
 private:
+    qint32 neuesObjekt(const Klassenbeschreibung &klasse);
     template <typename T>
-    void objekt(const T *objekt);
+    void objekt(const std::shared_ptr<T> &objekt);
     template <typename T>
     void liste(const daten::Liste<T> &liste);
 

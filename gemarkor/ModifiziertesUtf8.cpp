@@ -5,10 +5,12 @@ namespace gemarkor {
 
 qsizetype ModifiziertesUtf8::laenge(QStringView text)
 {
-    qsizetype laenge = 0;
+    // One byte per unit, one more from U+0080 on and for U+0000, one more
+    // again from U+0800 on.
+    qsizetype laenge = text.size();
     for (const QChar zeichen : text) {
         const char16_t c = zeichen.unicode();
-        laenge += (c >= 0x0001 && c <= 0x007F) ? 1 : (c <= 0x07FF ? 2 : 3);
+        laenge += qsizetype(c == 0 || c >= 0x80) + qsizetype(c >= 0x800);
     }
     return laenge;
 }

@@ -6,9 +6,10 @@
 #include "gemarkor/ModifiziertesUtf8.h"
 #include "gemarkor/Objektstrom.h"
 
-#include <QtEndian>
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace gemarkor {
 
@@ -28,8 +29,11 @@ QString name(QByteArrayView utf)
 
 } // namespace
 
-Objektstromleser::Objektstromleser(QByteArrayView bytes) : m_bytes(bytes)
+Objektstromleser::Objektstromleser(QByteArrayView bytes) : m_bytes(bytes), m_textvorrat(bytes.size())
 {
+    // About one handle per ten bytes in a class's file; a file with smaller
+    // records only makes the table grow.
+    m_eintraege.reserve(std::size_t(bytes.size() / 10));
     for (quint8 erwartet : KOPF)
         if (rest() == 0 || byte() != erwartet)
             fehler(QStringLiteral("not a map file: the header is not AC ED 00 05"));
@@ -40,13 +44,17 @@ void Objektstromleser::fehler(const QString &grund) const
     throw KartenformatFehler(QStringLiteral("at byte %1: %2").arg(m_position).arg(grund));
 }
 
-void Objektstromleser::brauche(qint64 anzahl, const char *was)
+void Objektstromleser::zuKurz(qint64 anzahl, const char *was) const
 {
-    if (anzahl > rest())
-        fehler(QStringLiteral("file ends inside %1 (%2 bytes needed, %3 left)")
-                   .arg(QLatin1StringView(was))
-                   .arg(anzahl)
-                   .arg(rest()));
+    fehler(QStringLiteral("file ends inside %1 (%2 bytes needed, %3 left)")
+               .arg(QLatin1StringView(was))
+               .arg(anzahl)
+               .arg(rest()));
+}
+
+void Objektstromleser::falscherSatz(quint8 erwartet, quint8 gelesen, const char *was) const
+{
+    fehler(QStringLiteral("expected %1 (%2), found %3").arg(QLatin1StringView(was), hex(erwartet), hex(gelesen)));
 }
 
 QByteArrayView Objektstromleser::bytes(qsizetype anzahl)
@@ -54,30 +62,6 @@ QByteArrayView Objektstromleser::bytes(qsizetype anzahl)
     const QByteArrayView teil = m_bytes.sliced(m_position, anzahl);
     m_position += anzahl;
     return teil;
-}
-
-quint8 Objektstromleser::byte()
-{
-    brauche(1, "a record");
-    return quint8(m_bytes[m_position++]);
-}
-
-quint16 Objektstromleser::kurz()
-{
-    brauche(2, "a length");
-    return qFromBigEndian<quint16>(bytes(2).data());
-}
-
-qint32 Objektstromleser::ganz()
-{
-    brauche(4, "a 4-byte value");
-    return qFromBigEndian<qint32>(bytes(4).data());
-}
-
-qint64 Objektstromleser::lang()
-{
-    brauche(8, "an 8-byte value");
-    return qFromBigEndian<qint64>(bytes(8).data());
 }
 
 float Objektstromleser::gleitkomma()
@@ -98,17 +82,21 @@ bool Objektstromleser::wahrheitswert()
     return wert == 1;
 }
 
-void Objektstromleser::erwarte(quint8 tag, const char *was)
+void Objektstromleser::leerePlaetze(qint64 anzahl)
 {
-    const quint8 gelesen = byte();
-    if (gelesen != tag)
-        fehler(QStringLiteral("expected %1 (%2), found %3")
-                   .arg(QLatin1StringView(was), hex(tag), hex(gelesen)));
-}
-
-void Objektstromleser::neuerHandle(Art art, const Klassenbeschreibung *klasse, quint32 index)
-{
-    m_eintraege.push_back(Eintrag{art, klasse, index});
+    brauche(anzahl, "the empty places of a list");
+    static constexpr std::size_t BLOCK = 64;
+    static const QByteArray leer(BLOCK, char(NULLVERWEIS));
+    for (qint64 rest = anzahl; rest > 0;) {
+        const auto teil = std::size_t(std::min<qint64>(rest, BLOCK));
+        if (std::memcmp(m_bytes.data() + m_position, leer.constData(), teil) != 0) {
+            while (quint8(m_bytes[m_position]) == NULLVERWEIS)
+                ++m_position;
+            falscherSatz(NULLVERWEIS, quint8(m_bytes[m_position]), "an empty place after the elements of a list");
+        }
+        m_position += qsizetype(teil);
+        rest -= qint64(teil);
+    }
 }
 
 const Objektstromleser::Eintrag &Objektstromleser::verweis()
@@ -127,18 +115,36 @@ QByteArrayView Objektstromleser::utf()
     return bytes(laenge);
 }
 
-// A new string record; its handle follows those of everything read before.
-QString Objektstromleser::zeichenkette(qint64 laenge)
+// A new string record after its tag (74 or 7C); its handle follows those of
+// everything read before.
+QString Objektstromleser::zeichenkette(quint8 tag)
 {
+    const qsizetype stelle = m_position - 1;
+    const qint64 laenge = tag == ZEICHENKETTE ? qint64(kurz()) : lang();
     if (laenge < 0)
         fehler(QStringLiteral("string of negative length %1").arg(laenge));
     brauche(laenge, "a string");
-    const auto text = ModifiziertesUtf8::dekodiere(bytes(qsizetype(laenge)));
+    auto text = m_textvorrat.text(bytes(qsizetype(laenge)));
     if (!text)
         fehler(QStringLiteral("string is not modified UTF-8"));
-    neuerHandle(Art::Text, nullptr, quint32(m_texte.size()));
-    m_texte.push_back(*text);
-    return *text;
+    neuerHandle(Art::Text, nullptr, quint32(m_textstellen.size()));
+    m_textstellen.push_back(stelle);
+    return std::move(*text);
+}
+
+// The text of the string record at `stelle`, which was read before.
+QString Objektstromleser::geteilteZeichenkette(qsizetype stelle)
+{
+    const auto [eintrag, neu] = m_geteilteTexte.try_emplace(stelle);
+    if (neu) {
+        const qsizetype zurueck = m_position;
+        m_position = stelle + 1;
+        const quint8 tag = quint8(m_bytes[stelle]);
+        const qint64 laenge = tag == ZEICHENKETTE ? qint64(kurz()) : lang();
+        eintrag->second = *m_textvorrat.text(bytes(qsizetype(laenge)));
+        m_position = zurueck;
+    }
+    return eintrag->second;
 }
 
 daten::Text Objektstromleser::text()
@@ -148,14 +154,13 @@ daten::Text Objektstromleser::text()
     case NULLVERWEIS:
         return std::nullopt;
     case ZEICHENKETTE:
-        return zeichenkette(kurz());
     case LANGE_ZEICHENKETTE:
-        return zeichenkette(lang());
+        return zeichenkette(tag);
     case RUECKVERWEIS: {
         const Eintrag &eintrag = verweis();
         if (eintrag.art != Art::Text)
             fehler(QStringLiteral("back-reference where a text belongs names no string"));
-        return m_texte[eintrag.index];
+        return geteilteZeichenkette(m_textstellen[eintrag.index]);
     }
     default:
         fehler(QStringLiteral("expected a text, found tag %1").arg(hex(tag)));

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "gemarkor/Klassenbeschreibung.h"
+#include "gemarkor/Textvorrat.h"
 #include "gemarkor/daten/Text.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QtEndian>
 
+#include <unordered_map>
 #include <vector>
 
 namespace gemarkor {
@@ -26,11 +29,11 @@ public:
     struct Eintrag
     {
         Art art;
-        // The class of a descriptor or of an object or array; none for a text.
-        const Klassenbeschreibung *klasse;
         // For a text, its place among the texts read; for an object, whatever
         // the caller entered.
         quint32 index;
+        // The class of a descriptor or of an object or array; none for a text.
+        const Klassenbeschreibung *klasse;
     };
 
     // Checks the header.
@@ -38,18 +41,33 @@ public:
 
     qsizetype rest() const { return m_bytes.size() - m_position; }
 
-    quint8 byte();
-    qint32 ganz();
-    qint64 lang();
+    quint8 byte()
+    {
+        brauche(1, "a record");
+        return quint8(m_bytes[m_position++]);
+    }
+    qint32 ganz() { return zahl<qint32>("a 4-byte value"); }
+    qint64 lang() { return zahl<qint64>("an 8-byte value"); }
     float gleitkomma();
     double doppelt();
     bool wahrheitswert();
 
     // Reads one byte that must be `tag`; `was` names it in the failure.
-    void erwarte(quint8 tag, const char *was);
+    void erwarte(quint8 tag, const char *was)
+    {
+        const quint8 gelesen = byte();
+        if (gelesen != tag)
+            falscherSatz(tag, gelesen, was);
+    }
+
+    // `anzahl` bytes that must all be 70, the empty places of an array.
+    void leerePlaetze(qint64 anzahl);
 
     // Enters the record just begun under the next handle.
-    void neuerHandle(Art art, const Klassenbeschreibung *klasse, quint32 index = 0);
+    void neuerHandle(Art art, const Klassenbeschreibung *klasse, quint32 index = 0)
+    {
+        m_eintraege.push_back(Eintrag{art, index, klasse});
+    }
     // Reads the handle after tag 71 and returns what it names.
     const Eintrag &verweis();
 
@@ -70,11 +88,27 @@ public:
     static QString klassenname(const Klassenbeschreibung *klasse);
 
 private:
-    void brauche(qint64 anzahl, const char *was);
+    void brauche(qint64 anzahl, const char *was)
+    {
+        if (anzahl > rest())
+            zuKurz(anzahl, was);
+    }
+    template <typename Zahl>
+    Zahl zahl(const char *was)
+    {
+        brauche(sizeof(Zahl), was);
+        const Zahl wert = qFromBigEndian<Zahl>(m_bytes.data() + m_position);
+        m_position += qsizetype(sizeof(Zahl));
+        return wert;
+    }
+    [[noreturn]] void zuKurz(qint64 anzahl, const char *was) const;
+    [[noreturn]] void falscherSatz(quint8 erwartet, quint8 gelesen, const char *was) const;
+
     QByteArrayView bytes(qsizetype anzahl);
-    quint16 kurz();
+    quint16 kurz() { return zahl<quint16>("a length"); }
     QByteArrayView utf();
-    QString zeichenkette(qint64 laenge);
+    QString zeichenkette(quint8 tag);
+    QString geteilteZeichenkette(qsizetype stelle);
     QString signatur();
     void klasse(const Klassenbeschreibung *erwartet);
     void neueKlasse(const Klassenbeschreibung *erwartet);
@@ -83,7 +117,11 @@ private:
     QByteArrayView m_bytes;
     qsizetype m_position = 0;
     std::vector<Eintrag> m_eintraege;
-    std::vector<QString> m_texte;
+    // Where each string record begins. A string is decoded again only when a
+    // back-reference names it, and once: all back-references share that text.
+    std::vector<qsizetype> m_textstellen;
+    std::unordered_map<qsizetype, QString> m_geteilteTexte;
+    Textvorrat m_textvorrat;
 };
 
 } // namespace gemarkor

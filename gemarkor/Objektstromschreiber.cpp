@@ -5,9 +5,7 @@
 #include "gemarkor/ModifiziertesUtf8.h"
 #include "gemarkor/Objektstrom.h"
 
-#include <QtEndian>
-
-#include <bit>
+#include <algorithm>
 #include <cstring>
 
 namespace gemarkor {
@@ -20,62 +18,19 @@ Objektstromschreiber::Objektstromschreiber() : m_naechsterHandle(ERSTER_HANDLE)
         byte(b);
 }
 
-char *Objektstromschreiber::platz(qsizetype anzahl)
+void Objektstromschreiber::wachse(qsizetype anzahl)
 {
-    const qsizetype alt = m_bytes.size();
-    m_bytes.resize(alt + anzahl);
-    return m_bytes.data() + alt;
+    constexpr qsizetype ANFANG = 64 * 1024;
+    m_bytes.resize(std::max({ANFANG, 2 * m_bytes.size(), m_laenge + anzahl}));
+    m_daten = m_bytes.data();
 }
 
-void Objektstromschreiber::byte(quint8 wert)
+QByteArray Objektstromschreiber::ergebnis()
 {
-    m_bytes.append(char(wert));
-}
-
-void Objektstromschreiber::kurz(quint16 wert)
-{
-    qToBigEndian(wert, platz(2));
-}
-
-void Objektstromschreiber::ganz(qint32 wert)
-{
-    qToBigEndian(wert, platz(4));
-}
-
-void Objektstromschreiber::lang(qint64 wert)
-{
-    qToBigEndian(wert, platz(8));
-}
-
-void Objektstromschreiber::gleitkomma(float wert)
-{
-    ganz(std::bit_cast<qint32>(wert));
-}
-
-void Objektstromschreiber::doppelt(double wert)
-{
-    lang(std::bit_cast<qint64>(wert));
-}
-
-void Objektstromschreiber::wahrheitswert(bool wert)
-{
-    byte(wert ? 1 : 0);
-}
-
-void Objektstromschreiber::nichts()
-{
-    byte(NULLVERWEIS);
-}
-
-void Objektstromschreiber::rueckverweis(qint32 handle)
-{
-    byte(RUECKVERWEIS);
-    ganz(handle);
-}
-
-qint32 Objektstromschreiber::neuerHandle()
-{
-    return m_naechsterHandle++;
+    m_bytes.truncate(m_laenge);
+    m_daten = nullptr;
+    m_laenge = 0;
+    return std::move(m_bytes);
 }
 
 void Objektstromschreiber::text(const daten::Text &text)
@@ -85,6 +40,8 @@ void Objektstromschreiber::text(const daten::Text &text)
         return;
     }
     neuerHandle();
+    if (text->size() <= MAX_KURZE_LAENGE && asciiText(*text))
+        return;
     const qsizetype laenge = ModifiziertesUtf8::laenge(*text);
     if (laenge <= MAX_KURZE_LAENGE) {
         byte(ZEICHENKETTE);
@@ -96,6 +53,25 @@ void Objektstromschreiber::text(const daten::Text &text)
     ModifiziertesUtf8::kodiere(*text, platz(laenge));
 }
 
+// Most texts are short and ASCII, so they are written as such until a unit
+// shows otherwise; then the room taken is given back.
+bool Objektstromschreiber::asciiText(QStringView text)
+{
+    char *stelle = platz(3 + text.size());
+    stelle[0] = char(ZEICHENKETTE);
+    qToBigEndian(quint16(text.size()), stelle + 1);
+    char *ziel = stelle + 3;
+    for (const QChar zeichen : text) {
+        const char16_t c = zeichen.unicode();
+        if (c == 0 || c >= 0x80) {
+            m_laenge = stelle - m_daten;
+            return false;
+        }
+        *ziel++ = char(c);
+    }
+    return true;
+}
+
 // Names of classes and fields are ASCII, so their modified UTF-8 is themselves.
 void Objektstromschreiber::utf(QByteArrayView ascii)
 {
@@ -105,24 +81,25 @@ void Objektstromschreiber::utf(QByteArrayView ascii)
 
 void Objektstromschreiber::signatur(const char *signatur)
 {
-    if (auto gefunden = m_signaturen.find(signatur); gefunden != m_signaturen.end()) {
-        rueckverweis(gefunden->second);
-        return;
-    }
-    m_signaturen.emplace(signatur, m_naechsterHandle);
-    neuerHandle();
+    for (const auto &[geschrieben, handle] : m_signaturen)
+        if (geschrieben == signatur) {
+            rueckverweis(handle);
+            return;
+        }
+    m_signaturen.emplace_back(signatur, neuerHandle());
     byte(ZEICHENKETTE);
     utf(signatur);
 }
 
 void Objektstromschreiber::klasse(const Klassenbeschreibung &klasse)
 {
-    if (auto gefunden = m_klassen.find(&klasse); gefunden != m_klassen.end()) {
-        rueckverweis(gefunden->second);
-        return;
-    }
+    for (const auto &[geschrieben, handle] : m_klassen)
+        if (geschrieben == &klasse) {
+            rueckverweis(handle);
+            return;
+        }
     byte(KLASSE);
-    m_klassen.emplace(&klasse, neuerHandle());
+    m_klassen.emplace_back(&klasse, neuerHandle());
     utf(klasse.name);
     lang(klasse.version);
     byte(klasse.flags);

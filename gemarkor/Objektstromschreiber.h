@@ -2,13 +2,17 @@
 #pragma once
 
 #include "gemarkor/Klassenbeschreibung.h"
+#include "gemarkor/Objektstrom.h"
 #include "gemarkor/daten/Text.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QtEndian>
 
+#include <bit>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace gemarkor {
 
@@ -21,21 +25,26 @@ class Objektstromschreiber
 public:
     Objektstromschreiber();
 
-    QByteArray &bytes() { return m_bytes; }
+    // Hands over the bytes written so far; the writer is done then.
+    QByteArray ergebnis();
 
-    void byte(quint8 wert);
-    void ganz(qint32 wert);
-    void lang(qint64 wert);
-    void gleitkomma(float wert);
-    void doppelt(double wert);
-    void wahrheitswert(bool wert);
+    void byte(quint8 wert) { *platz(1) = char(wert); }
+    void ganz(qint32 wert) { qToBigEndian(wert, platz(4)); }
+    void lang(qint64 wert) { qToBigEndian(wert, platz(8)); }
+    void gleitkomma(float wert) { ganz(std::bit_cast<qint32>(wert)); }
+    void doppelt(double wert) { lang(std::bit_cast<qint64>(wert)); }
+    void wahrheitswert(bool wert) { byte(wert ? 1 : 0); }
 
     // Tag 70, an absent reference.
-    void nichts();
+    void nichts() { byte(objektstrom::NULLVERWEIS); }
     // Tag 71 and the handle of a record written earlier.
-    void rueckverweis(qint32 handle);
+    void rueckverweis(qint32 handle)
+    {
+        byte(objektstrom::RUECKVERWEIS);
+        ganz(handle);
+    }
     // The handle of the record whose descriptor has just been written.
-    qint32 neuerHandle();
+    qint32 neuerHandle() { return m_naechsterHandle++; }
 
     // An absent text as 70, any other as a new string record (74, or 7C for
     // more than 65535 bytes).
@@ -49,15 +58,30 @@ public:
     void blockUtf(QByteArrayView utf);
 
 private:
-    char *platz(qsizetype anzahl);
-    void kurz(quint16 wert);
+    // Room for `anzahl` more bytes at the end, growing the buffer by doubling.
+    char *platz(qsizetype anzahl)
+    {
+        if (anzahl > m_bytes.size() - m_laenge)
+            wachse(anzahl);
+        char *stelle = m_daten + m_laenge;
+        m_laenge += anzahl;
+        return stelle;
+    }
+    void wachse(qsizetype anzahl);
+    void kurz(quint16 wert) { qToBigEndian(wert, platz(2)); }
+    bool asciiText(QStringView text);
     void utf(QByteArrayView ascii);
     void signatur(const char *signatur);
 
+    // The buffer is longer than what has been written: m_laenge bytes of it
+    // hold the stream, m_daten points at its first byte.
     QByteArray m_bytes;
+    char *m_daten = nullptr;
+    qsizetype m_laenge = 0;
     qint32 m_naechsterHandle;
-    std::unordered_map<const Klassenbeschreibung *, qint32> m_klassen;
-    std::unordered_map<std::string_view, qint32> m_signaturen;
+    // Few enough to be searched one by one.
+    std::vector<std::pair<const Klassenbeschreibung *, qint32>> m_klassen;
+    std::vector<std::pair<std::string_view, qint32>> m_signaturen;
 };
 
 } // namespace gemarkor

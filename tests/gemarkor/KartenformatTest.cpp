@@ -355,10 +355,11 @@ struct Strom
     }
     Strom &roh(const char *hex)
     {
-        schreiber.bytes() += QByteArray::fromHex(hex);
+        for (const char byte : QByteArray::fromHex(hex))
+            schreiber.byte(quint8(byte));
         return *this;
     }
-    QByteArray bytes() { return schreiber.bytes(); }
+    QByteArray bytes() { return schreiber.ergebnis(); }
 };
 
 QByteArray ersetzt(const char *vorlagenname, const QByteArray &alt, const QByteArray &neu)

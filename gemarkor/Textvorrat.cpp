@@ -1,0 +1,47 @@
+// Gives the equal short texts of one map file one shared string.
+#include "gemarkor/Textvorrat.h"
+
+#include "gemarkor/ModifiziertesUtf8.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace gemarkor {
+
+namespace {
+
+// FNV-1a: cheap, and a collision costs only a second decoding.
+std::size_t streuwert(QByteArrayView bytes)
+{
+    std::size_t wert = 14695981039346656037ULL;
+    for (const char byte : bytes)
+        wert = (wert ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+    return wert;
+}
+
+} // namespace
+
+// About one place per 128 bytes of file, from 64 to 16384 places.
+Textvorrat::Textvorrat(qsizetype dateigroesse)
+    : m_plaetze(std::bit_ceil(std::size_t(std::clamp<qsizetype>(dateigroesse / 128, 64, 16384))))
+{
+}
+
+std::optional<QString> Textvorrat::text(QByteArrayView bytes)
+{
+    static const QString leer = QLatin1StringView("");
+    if (bytes.isEmpty())
+        return leer;
+    if (bytes.size() > MAX_GETEILT)
+        return ModifiziertesUtf8::dekodiere(bytes);
+    Platz &platz = m_plaetze[streuwert(bytes) & (m_plaetze.size() - 1)];
+    if (platz.bytes.size() == bytes.size() && std::memcmp(platz.bytes.data(), bytes.data(), std::size_t(bytes.size())) == 0)
+        return platz.text;
+    std::optional<QString> text = ModifiziertesUtf8::dekodiere(bytes);
+    if (text)
+        platz = Platz{bytes, *text};
+    return text;
+}
+
+} // namespace gemarkor

@@ -1,0 +1,40 @@
+// Gives the equal short texts of one map file one shared string.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace gemarkor {
+
+// A class's file repeats its point names in every measurement: decoding a
+// name once and sharing the string (Qt copies on write) saves most of the
+// allocations of reading and much of the exercise's memory. The store is a
+// fixed table of places chosen by a hash of the bytes; a text that finds its
+// place taken replaces the one there, so no file can make a lookup slow. The
+// bytes looked up must stay in place as long as the store is used.
+class Textvorrat
+{
+public:
+    // Longer texts are decoded each time: they seldom repeat.
+    static constexpr qsizetype MAX_GETEILT = 64;
+
+    // Sized for a file of `dateigroesse` bytes.
+    explicit Textvorrat(qsizetype dateigroesse);
+
+    // The text of the modified UTF-8 `bytes`, or none when they are malformed.
+    std::optional<QString> text(QByteArrayView bytes);
+
+private:
+    struct Platz
+    {
+        QByteArrayView bytes;
+        QString text;
+    };
+
+    std::vector<Platz> m_plaetze;
+};
+
+} // namespace gemarkor
