@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace gemarkor {
 
@@ -31,6 +32,9 @@ QString name(QByteArrayView utf)
 
 Objektstromleser::Objektstromleser(QByteArrayView bytes) : m_bytes(bytes), m_textvorrat(bytes.size())
 {
+    // Places in the file are kept in 32 bits.
+    if (bytes.size() > qsizetype(std::numeric_limits<quint32>::max()))
+        fehler(QStringLiteral("a file of %1 bytes is too large for a map file").arg(bytes.size()));
     // About one handle per ten bytes in a class's file; a file with smaller
     // records only makes the table grow.
     m_eintraege.reserve(std::size_t(bytes.size() / 10));
@@ -55,13 +59,6 @@ void Objektstromleser::zuKurz(qint64 anzahl, const char *was) const
 void Objektstromleser::falscherSatz(quint8 erwartet, quint8 gelesen, const char *was) const
 {
     fehler(QStringLiteral("expected %1 (%2), found %3").arg(QLatin1StringView(was), hex(erwartet), hex(gelesen)));
-}
-
-QByteArrayView Objektstromleser::bytes(qsizetype anzahl)
-{
-    const QByteArrayView teil = m_bytes.sliced(m_position, anzahl);
-    m_position += anzahl;
-    return teil;
 }
 
 float Objektstromleser::gleitkomma()
@@ -99,13 +96,9 @@ void Objektstromleser::leerePlaetze(qint64 anzahl)
     }
 }
 
-const Objektstromleser::Eintrag &Objektstromleser::verweis()
+void Objektstromleser::unbekannterHandle(qint64 handle) const
 {
-    const qint64 handle = ganz();
-    const qint64 stelle = handle - ERSTER_HANDLE;
-    if (stelle < 0 || stelle >= qint64(m_eintraege.size()))
-        fehler(QStringLiteral("back-reference to handle %1, which does not exist").arg(hex(handle)));
-    return m_eintraege[std::size_t(stelle)];
+    fehler(QStringLiteral("back-reference to handle %1, which does not exist").arg(hex(handle)));
 }
 
 QByteArrayView Objektstromleser::utf()
@@ -127,8 +120,7 @@ QString Objektstromleser::zeichenkette(quint8 tag)
     auto text = m_textvorrat.text(bytes(qsizetype(laenge)));
     if (!text)
         fehler(QStringLiteral("string is not modified UTF-8"));
-    neuerHandle(Art::Text, nullptr, quint32(m_textstellen.size()));
-    m_textstellen.push_back(stelle);
+    neuerHandle(Art::Text, nullptr, quint32(stelle));
     return std::move(*text);
 }
 
@@ -160,7 +152,7 @@ daten::Text Objektstromleser::text()
         const Eintrag &eintrag = verweis();
         if (eintrag.art != Art::Text)
             fehler(QStringLiteral("back-reference where a text belongs names no string"));
-        return geteilteZeichenkette(m_textstellen[eintrag.index]);
+        return geteilteZeichenkette(eintrag.index);
     }
     default:
         fehler(QStringLiteral("expected a text, found tag %1").arg(hex(tag)));

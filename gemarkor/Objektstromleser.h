@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gemarkor/Klassenbeschreibung.h"
+#include "gemarkor/Objektstrom.h"
 #include "gemarkor/Textvorrat.h"
 #include "gemarkor/daten/Text.h"
 
@@ -29,8 +30,8 @@ public:
     struct Eintrag
     {
         Art art;
-        // For a text, its place among the texts read; for an object, whatever
-        // the caller entered.
+        // For a text, where its record begins; for an object, whatever the
+        // caller entered.
         quint32 index;
         // The class of a descriptor or of an object or array; none for a text.
         const Klassenbeschreibung *klasse;
@@ -69,7 +70,13 @@ public:
         m_eintraege.push_back(Eintrag{art, index, klasse});
     }
     // Reads the handle after tag 71 and returns what it names.
-    const Eintrag &verweis();
+    const Eintrag &verweis()
+    {
+        const qint64 stelle = qint64(ganz()) - objektstrom::ERSTER_HANDLE;
+        if (stelle < 0 || stelle >= qint64(m_eintraege.size()))
+            unbekannterHandle(stelle + objektstrom::ERSTER_HANDLE);
+        return m_eintraege[std::size_t(stelle)];
+    }
 
     // A text field: 70 (absent), a string record or a back-reference to one.
     daten::Text text();
@@ -104,7 +111,14 @@ private:
     [[noreturn]] void zuKurz(qint64 anzahl, const char *was) const;
     [[noreturn]] void falscherSatz(quint8 erwartet, quint8 gelesen, const char *was) const;
 
-    QByteArrayView bytes(qsizetype anzahl);
+    [[noreturn]] void unbekannterHandle(qint64 handle) const;
+
+    QByteArrayView bytes(qsizetype anzahl)
+    {
+        const QByteArrayView teil(m_bytes.data() + m_position, anzahl);
+        m_position += anzahl;
+        return teil;
+    }
     quint16 kurz() { return zahl<quint16>("a length"); }
     QByteArrayView utf();
     QString zeichenkette(quint8 tag);
@@ -117,9 +131,9 @@ private:
     QByteArrayView m_bytes;
     qsizetype m_position = 0;
     std::vector<Eintrag> m_eintraege;
-    // Where each string record begins. A string is decoded again only when a
-    // back-reference names it, and once: all back-references share that text.
-    std::vector<qsizetype> m_textstellen;
+    // The texts that back-references name, by where their record begins. A
+    // string is decoded again only when a back-reference names it, and once:
+    // all back-references share that text.
     std::unordered_map<qsizetype, QString> m_geteilteTexte;
     Textvorrat m_textvorrat;
 };
