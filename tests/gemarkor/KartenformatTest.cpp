@@ -341,17 +341,21 @@ struct Strom
         schreiber.ganz(laenge);
         return handle;
     }
-    // A new map up to its field `name`; the handle of its first list.
+    // A list without elements.
+    void leereListe()
+    {
+        listenkopf(0, 0);
+        schreiber.byte(BLOCKENDE);
+    }
+    // A new map up to its field `name`; the handle of the map.
     qint32 karteBisName()
     {
         schreiber.byte(OBJEKT);
         schreiber.klasse(K::KARTE);
-        schreiber.neuerHandle();
-        const qint32 liste = listenkopf(0, 0);
-        schreiber.byte(BLOCKENDE);
-        listenkopf(0, 0);
-        schreiber.byte(BLOCKENDE);
-        return liste;
+        const qint32 karte = schreiber.neuerHandle();
+        leereListe();
+        leereListe();
+        return karte;
     }
     Strom &roh(const char *hex)
     {
@@ -361,6 +365,25 @@ struct Strom
     }
     QByteArray bytes() { return schreiber.ergebnis(); }
 };
+
+// Texts may refer back to any string record, also to a type signature.
+TEST(Kartenformat, textVerweistAufEineTypsignatur)
+{
+    Strom strom = Strom::uebung();
+    const qint32 karte = strom.karteBisName();
+    // The map's descriptor brought the text signature right after its own handle.
+    strom.schreiber.rueckverweis(karte - 1);
+    strom.leereListe();
+    strom.leereListe();
+    strom.leereListe();
+    strom.listenkopf(1, 1);
+    strom.schreiber.rueckverweis(karte);
+    strom.roh("78");
+
+    const auto gelesen = Kartenformat::lese(strom.bytes());
+    EXPECT_EQ(gelesen->getAktiveKarte(), gelesen->getKarten()[0]);
+    EXPECT_EQ(gelesen->getAktiveKarte()->getName(), Text(QStringLiteral("Ljava/lang/String;")));
+}
 
 QByteArray ersetzt(const char *vorlagenname, const QByteArray &alt, const QByteArray &neu)
 {
