@@ -18,6 +18,14 @@ QString hex(quint8 tag)
     return QStringLiteral("0x") + QString::number(tag, 16);
 }
 
+template <typename T>
+T ohneDatum()
+{
+    T messung;
+    messung.setDatum(std::nullopt);
+    return messung;
+}
+
 } // namespace
 
 Kartenleser::Kartenleser(QByteArrayView bytes) : m_strom(bytes)
@@ -56,14 +64,14 @@ std::shared_ptr<Vermessungspunkt> Kartenleser::rohling<Vermessungspunkt>()
 template <>
 std::shared_ptr<Laengenmessung> Kartenleser::rohling<Laengenmessung>()
 {
-    static const Laengenmessung leer;
+    static const Laengenmessung leer = ohneDatum<Laengenmessung>();
     return std::make_shared<Laengenmessung>(leer);
 }
 
 template <>
 std::shared_ptr<Winkelmessung> Kartenleser::rohling<Winkelmessung>()
 {
-    static const Winkelmessung leer;
+    static const Winkelmessung leer = ohneDatum<Winkelmessung>();
     return std::make_shared<Winkelmessung>(leer);
 }
 
@@ -235,60 +243,62 @@ std::optional<Datum> Kartenleser::datum()
     switch (tag) {
     case NULLVERWEIS:
         return std::nullopt;
-    case RUECKVERWEIS:
-        return m_daten[verweisAuf(Kartenklassen::DATUM)];
+    case RUECKVERWEIS: {
+        const Zeitpunkt &zeitpunkt = m_daten[verweisAuf(Kartenklassen::DATUM)];
+        return Datum{zeitpunkt.millis, m_zonen[zeitpunkt.zone]};
+    }
     case OBJEKT: {
         const auto index = quint32(m_daten.size());
         neuesObjekt(Kartenklassen::DATUM, index);
         m_daten.emplace_back();
         const qint64 millis = m_strom.lang();
-        QByteArray zone = chronologie();
-        m_daten[index] = Datum{millis, zone};
-        return Datum{millis, std::move(zone)};
+        const quint32 zone = chronologie();
+        m_daten[index] = Zeitpunkt{millis, zone};
+        return Datum{millis, m_zonen[zone]};
     }
     default:
         m_strom.fehler(QStringLiteral("expected a date-time, found tag %1").arg(hex(tag)));
     }
 }
 
-// The chronology of a date-time: its zone identifier.
-QByteArray Kartenleser::chronologie()
+// The chronology of a date-time: the place of its zone identifier.
+quint32 Kartenleser::chronologie()
 {
     const quint8 tag = m_strom.byte();
     switch (tag) {
     case RUECKVERWEIS:
-        return m_zonen[verweisAuf(Kartenklassen::CHRONOLOGIE)];
+        return verweisAuf(Kartenklassen::CHRONOLOGIE);
     case OBJEKT: {
         const auto index = quint32(m_zonen.size());
         neuesObjekt(Kartenklassen::CHRONOLOGIE, index);
         m_zonen.emplace_back();
-        QByteArray kennung = zone();
+        const quint32 zone = this->zone();
         m_strom.erwarte(BLOCKENDE, "the end of a chronology");
-        m_zonen[index] = kennung;
-        return kennung;
+        m_zonen[index] = m_zonen[zone];
+        return index;
     }
     default:
         m_strom.fehler(QStringLiteral("expected a chronology, found tag %1").arg(hex(tag)));
     }
 }
 
-// A zone record, whose identifier must name a time zone of the system.
-QByteArray Kartenleser::zone()
+// A zone record, whose identifier must name a time zone of the system; the
+// place of the identifier.
+quint32 Kartenleser::zone()
 {
     const quint8 tag = m_strom.byte();
     switch (tag) {
     case RUECKVERWEIS:
-        return m_zonen[verweisAuf(Kartenklassen::ZONE)];
+        return verweisAuf(Kartenklassen::ZONE);
     case OBJEKT: {
         const auto index = quint32(m_zonen.size());
         neuesObjekt(Kartenklassen::ZONE, index);
-        m_zonen.emplace_back();
         QByteArray kennung = m_strom.blockUtf();
         if (!m_zonenpruefer.istBekannt(kennung))
             m_strom.fehler(QStringLiteral("unknown time zone %1").arg(QString::fromUtf8(kennung)));
         m_strom.erwarte(BLOCKENDE, "the end of a time zone");
-        m_zonen[index] = kennung;
-        return kennung;
+        m_zonen.push_back(std::move(kennung));
+        return index;
     }
     default:
         m_strom.fehler(QStringLiteral("expected a time zone, found tag %1").arg(hex(tag)));

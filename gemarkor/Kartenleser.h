@@ -66,15 +66,21 @@ private:
     void felder(daten::Schueler &schueler);
     void felder(daten::Messgeraet &geraet);
     std::optional<daten::Datum> datum();
-    QByteArray chronologie();
-    QByteArray zone();
+    quint32 chronologie();
+    quint32 zone();
 
     Objektstromleser m_strom;
     Zonenpruefer m_zonenpruefer;
-    // What the handles of objects name: model objects, date-times, and the
-    // zone identifiers of chronologies and zones.
+    // What the handles of objects name: model objects, date-times (their
+    // instant and the place of their zone), and the zone identifiers of
+    // chronologies and zones.
+    struct Zeitpunkt
+    {
+        qint64 millis;
+        quint32 zone;
+    };
     std::vector<std::shared_ptr<void>> m_objekte;
-    std::vector<daten::Datum> m_daten;
+    std::vector<Zeitpunkt> m_daten;
     std::vector<QByteArray> m_zonen;
 };
 
