@@ -4,8 +4,6 @@
 #include "gemarkor/KartenformatFehler.h"
 #include "gemarkor/Kartenklassen.h"
 #include "gemarkor/ModifiziertesUtf8.h"
-#include "gemarkor/Objektstrom.h"
-
 
 #include <algorithm>
 #include <bit>

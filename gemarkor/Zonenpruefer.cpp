@@ -3,8 +3,6 @@
 
 #include <QTimeZone>
 
-#include <algorithm>
-
 namespace gemarkor {
 
 bool Zonenpruefer::hatNamensform(QByteArrayView kennung)
@@ -30,11 +28,11 @@ bool Zonenpruefer::hatNamensform(QByteArrayView kennung)
 
 bool Zonenpruefer::istBekannt(const QByteArray &kennung)
 {
-    if (std::find(m_bekannt.begin(), m_bekannt.end(), kennung) != m_bekannt.end())
+    if (m_bekannt.contains(kennung))
         return true;
     if (!hatNamensform(kennung) || !QTimeZone(kennung).isValid())
         return false;
-    m_bekannt.push_back(kennung);
+    m_bekannt.insert(kennung);
     return true;
 }
 

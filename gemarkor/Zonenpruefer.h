@@ -3,15 +3,14 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-
-#include <vector>
+#include <QSet>
 
 namespace gemarkor {
 
 // Qt turns a zone identifier straight into a path below the zone database and
 // opens it, so an identifier from a file must first have the form of a
 // database name; only then is Qt asked. Remembers the identifiers it accepted,
-// because every lookup reads and parses a zone file.
+// because a lookup may read and parse a zone file; a file may hold many.
 class Zonenpruefer
 {
 public:
@@ -24,7 +23,7 @@ public:
     static bool hatNamensform(QByteArrayView kennung);
 
 private:
-    std::vector<QByteArray> m_bekannt;
+    QSet<QByteArray> m_bekannt;
 };
 
 } // namespace gemarkor
