@@ -20,8 +20,10 @@ public:
     void setAktiveKarte(std::shared_ptr<Karte> karte) { m_aktiveKarte = std::move(karte); }
     Liste<Karte> &getKarten() { return m_karten; }
     const Liste<Karte> &getKarten() const { return m_karten; }
+    void setKarten(Liste<Karte> karten) { m_karten = std::move(karten); }
     Liste<Gruppe> &getGruppen() { return m_gruppen; }
     const Liste<Gruppe> &getGruppen() const { return m_gruppen; }
+    void setGruppen(Liste<Gruppe> gruppen) { m_gruppen = std::move(gruppen); }
 
 private:
     std::shared_ptr<Karte> m_aktiveKarte;

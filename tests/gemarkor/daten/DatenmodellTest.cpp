@@ -112,6 +112,30 @@ TEST(Datenmodell, neueKarteUndNeuesPraktikumSindLeer)
     EXPECT_TRUE(praktikum.getGruppen().isEmpty());
 }
 
+// Unlike a map's fixed lists, the exercise's two lists can be replaced; the
+// setter keeps the given list as it is, capacity included.
+TEST(Datenmodell, praktikumNimmtSeineListenUnveraendert)
+{
+    Liste<Karte> karten;
+    karten.setKapazitaet(3);
+    const auto karte = std::make_shared<Karte>();
+    karten.append(karte);
+    Liste<Gruppe> gruppen;
+    gruppen.append(std::make_shared<Gruppe>());
+    gruppen.append(std::make_shared<Gruppe>());
+
+    Vermessungspraktikum praktikum;
+    praktikum.setKarten(karten);
+    praktikum.setGruppen(gruppen);
+
+    ASSERT_EQ(praktikum.getKarten().size(), 1);
+    EXPECT_EQ(praktikum.getKarten()[0], karte);
+    EXPECT_EQ(praktikum.getKarten().kapazitaet(), 3);
+    EXPECT_EQ(praktikum.getGruppen().size(), 2);
+    EXPECT_EQ(praktikum.getGruppen()[1], gruppen[1]);
+    EXPECT_EQ(praktikum.getAktiveKarte(), nullptr); // the active map is set on its own
+}
+
 TEST(Datenmodell, getAngabenLiefertJedesMalEineNeueLeereListe)
 {
     Karte karte;
