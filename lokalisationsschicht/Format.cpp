@@ -72,6 +72,17 @@ QString mitMuster(double x, const DezimalMuster &muster)
     return muster.schreibe(x);
 }
 
+// A coefficient before a variable: nothing for 1, a bare minus sign for -1,
+// else the short text followed by `mal`.
+QString vorfaktor(double x, const QString &mal)
+{
+    if (x == 1)
+        return {};
+    if (x == -1)
+        return QStringLiteral("-");
+    return Format::kurzerFloat(x) + mal;
+}
+
 } // namespace
 
 QString Format::kurzerFloat(double x)
@@ -92,20 +103,12 @@ QString Format::kurzerFloatOhneNull(double x)
 
 QString Format::vorfaktorString(double x)
 {
-    if (x == 1)
-        return {};
-    if (x == -1)
-        return QStringLiteral("-");
-    return kurzerFloat(x) + QLatin1Char('*');
+    return vorfaktor(x, QStringLiteral("*"));
 }
 
 QString Format::vorfaktorLatexString(double x)
 {
-    if (x == 1)
-        return {};
-    if (x == -1)
-        return QStringLiteral("-");
-    return kurzerFloat(x) + QStringLiteral("\\cdot ");
+    return vorfaktor(x, QStringLiteral("\\cdot "));
 }
 
 QString Format::additionsString(double x)
