@@ -1,3 +1,4 @@
+// The kit's push button.
 #include "komponenten/VButton.h"
 
 namespace komponenten {
@@ -38,10 +39,18 @@ QAction *VButton::getAction() const
 
 void VButton::uebernimmAction()
 {
-    setText(m_action->text());
-    setToolTip(m_action->toolTip());
-    setEnabled(m_action->isEnabled());
-    setzeIcon(m_action->icon());
+    const QIcon icon = m_action->icon();
+    const Actionstand neu{m_action->text(), m_action->toolTip(), m_action->isEnabled(), icon.cacheKey()};
+    const bool alles = !m_actionstand.has_value();
+    if (alles || neu.text != m_actionstand->text)
+        setText(neu.text);
+    if (alles || neu.toolTip != m_actionstand->toolTip)
+        setToolTip(neu.toolTip);
+    if (alles || neu.enabled != m_actionstand->enabled)
+        setEnabled(neu.enabled);
+    if (alles || neu.icon != m_actionstand->icon)
+        setzeIcon(icon);
+    m_actionstand = neu;
 }
 
 void VButton::setzeIcon(const QIcon &icon)

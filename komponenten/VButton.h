@@ -18,7 +18,9 @@ class VButton : public QPushButton
 public:
     explicit VButton(QWidget *parent = nullptr);
     // Bound to the action: it takes the action's text, icon, tool tip and
-    // enabled state (and follows their changes) and a click triggers it.
+    // enabled state and a click triggers it. Later it follows each of these
+    // only when the action changes that one, so what the button's user set
+    // itself (a tool bar's empty text) stays until the action changes it.
     explicit VButton(QAction *action, QWidget *parent = nullptr);
     explicit VButton(const QIcon &icon, QWidget *parent = nullptr);
     explicit VButton(const QString &text, QWidget *parent = nullptr);
@@ -39,9 +41,19 @@ public:
     QSize minimumSizeHint() const override;
 
 private:
+    // What the button took from its action when it last looked.
+    struct Actionstand
+    {
+        QString text;
+        QString toolTip;
+        bool enabled;
+        qint64 icon;
+    };
+
     void uebernimmAction();
 
     QPointer<QAction> m_action;
+    std::optional<Actionstand> m_actionstand;
     std::optional<QSize> m_bevorzugteGroesse;
 };
 

@@ -137,6 +137,19 @@ TEST(VToolbarTest, AddActionMachtEinenKnopfNurMitIcon)
     EXPECT_FALSE(knopf->icon().isNull());
     knopf->click();
     EXPECT_EQ(ausgeloest.count(), 1);
+
+    // Later changes of the action reach the button one property at a time: an
+    // enabled state that comes and goes brings back neither text nor old tip.
+    drucken.setEnabled(false);
+    EXPECT_FALSE(knopf->isEnabled());
+    drucken.setEnabled(true);
+    EXPECT_TRUE(knopf->isEnabled());
+    EXPECT_EQ(knopf->text(), QString());
+    EXPECT_EQ(knopf->toolTip(), QStringLiteral("Drucken"));
+    EXPECT_EQ(knopf->sizeHint(), QSize(35, 35));
+    drucken.setToolTip(QStringLiteral("Blatt drucken"));
+    EXPECT_EQ(knopf->toolTip(), QStringLiteral("Blatt drucken"));
+    EXPECT_EQ(knopf->text(), QString());
 }
 
 // A window like the table's: the wrapped tool bar in the north of a panel,
