@@ -3,6 +3,7 @@
 
 #include "komponenten/DinBlatt.h"
 #include "komponenten/VToolbar.h"
+#include "lokalisationsschicht/Rahmen.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -71,20 +72,16 @@ void FormatiertesBlatt::setUeberschriftRechts(const QString &text)
 // them and 10 pixels of room below the line.
 QWidget *FormatiertesBlatt::baueUeberschriften()
 {
+    using lokalisationsschicht::Rahmen;
     auto *zeile = new BorderLayoutPanel;
     zeile->setObjectName(QStringLiteral("ueberschriften"));
     faerbe(zeile, Qt::white);
+    zeile->setRahmen(Rahmen::verbunden({Rahmen::leer(0, 0, ABSTAND_UNTER_LINIE, 0),
+                                        Rahmen::matte(0, 0, 1, 0, Qt::black)}));
     m_labelMitte->setAlignment(Qt::AlignCenter);
     zeile->addWest(m_labelLinks);
     zeile->addCenter(m_labelMitte);
     zeile->addEast(m_labelRechts);
-
-    auto *linie = new QWidget;
-    linie->setObjectName(QStringLiteral("linie"));
-    linie->setFixedHeight(1);
-    faerbe(linie, Qt::black);
-    zeile->addSouth(linie);
-    zeile->setContentsMargins(0, 0, 0, ABSTAND_UNTER_LINIE);
     return zeile;
 }
 
