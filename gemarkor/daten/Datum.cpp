@@ -1,3 +1,4 @@
+// The moment at which a measurement was made: an instant and its time zone.
 #include "gemarkor/daten/Datum.h"
 
 #include <QDateTime>

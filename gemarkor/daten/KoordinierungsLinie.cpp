@@ -1,3 +1,4 @@
+// A measuring line between two points with offset readings along it.
 #include "gemarkor/daten/KoordinierungsLinie.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// A measured distance between two survey points.
 #include "gemarkor/daten/Laengenmessung.h"
 
 namespace gemarkor::daten {

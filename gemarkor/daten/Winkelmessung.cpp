@@ -1,3 +1,4 @@
+// A horizontal angle measured at a station from one point to another.
 #include "gemarkor/daten/Winkelmessung.h"
 
 namespace gemarkor::daten {
