@@ -1,3 +1,4 @@
+// Layout with five named regions and no gaps.
 #include "komponenten/BorderLayout.h"
 
 #include <QWidget>

@@ -1,3 +1,4 @@
+// Panel with five named regions.
 #include "komponenten/BorderLayoutPanel.h"
 
 #include <QPainter>

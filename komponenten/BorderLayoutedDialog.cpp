@@ -1,3 +1,4 @@
+// Dialog whose content is a five-region panel, with an optional side picture and background.
 #include "komponenten/BorderLayoutedDialog.h"
 
 #include "komponenten/BorderLayout.h"

@@ -1,3 +1,4 @@
+// Layout that lines its widgets up from the left in rows, without gaps.
 #include "komponenten/FlowLayout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The hint panel: a light bulb, a message and clickable hint lines from hooks.
 #include "komponenten/Hinweisfeld.h"
 
 #include "hilfsklassen/Funktionen.h"

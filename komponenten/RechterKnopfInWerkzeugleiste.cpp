@@ -1,3 +1,4 @@
+// The overflow button at the right end of a tool bar.
 #include "komponenten/RechterKnopfInWerkzeugleiste.h"
 
 #include "komponenten/BorderLayoutPanel.h"

@@ -1,3 +1,4 @@
+// The kit's tool bar: a flow of components from the left, VButtons at 35 x 35.
 #include "komponenten/VToolbar.h"
 
 #include "komponenten/FlowLayout.h"
