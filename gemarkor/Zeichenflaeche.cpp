@@ -1,6 +1,8 @@
 // The drawing surface of the scale drawing: paints a list of primitives on white.
 #include "gemarkor/Zeichenflaeche.h"
 
+#include "komponenten/Hintergrund.h"
+
 #include <QPainter>
 
 namespace gemarkor {
@@ -8,10 +10,7 @@ namespace gemarkor {
 Zeichenflaeche::Zeichenflaeche(Zeichnung zeichnung, QWidget *parent)
     : QWidget(parent), m_zeichnung(std::move(zeichnung))
 {
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, Qt::white);
-    setPalette(farben);
-    setAutoFillBackground(true);
+    komponenten::Hintergrund::setze(this, Qt::white);
 }
 
 void Zeichenflaeche::paintEvent(QPaintEvent *)

@@ -2,6 +2,7 @@
 #include "komponenten/DinBlatt.h"
 
 #include "hilfsklassen/GanzeZahl.h"
+#include "komponenten/Hintergrund.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,9 +23,7 @@ constexpr int OHNE_BILDSCHIRM_DPI = 96;
 
 DinBlatt::DinBlatt(QWidget *parent) : BorderLayoutPanel(parent)
 {
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, Qt::white);
-    setPalette(farben);
+    Hintergrund::setze(this, Qt::white);
 }
 
 void DinBlatt::setzeFormat(int format)

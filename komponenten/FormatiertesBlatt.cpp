@@ -2,6 +2,7 @@
 #include "komponenten/FormatiertesBlatt.h"
 
 #include "komponenten/DinBlatt.h"
+#include "komponenten/Hintergrund.h"
 #include "komponenten/VToolbar.h"
 #include "lokalisationsschicht/Rahmen.h"
 
@@ -28,14 +29,6 @@ QLabel *ueberschrift(const char *name)
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(QFont(QStringLiteral("Serif"), 12));
     return label;
-}
-
-void faerbe(QWidget *widget, const QColor &farbe)
-{
-    QPalette farben = widget->palette();
-    farben.setColor(QPalette::Window, farbe);
-    widget->setPalette(farben);
-    widget->setAutoFillBackground(true);
 }
 
 } // namespace
@@ -75,7 +68,7 @@ QWidget *FormatiertesBlatt::baueUeberschriften()
     using lokalisationsschicht::Rahmen;
     auto *zeile = new BorderLayoutPanel;
     zeile->setObjectName(QStringLiteral("ueberschriften"));
-    faerbe(zeile, Qt::white);
+    Hintergrund::setze(zeile, Qt::white);
     zeile->setRahmen(Rahmen::verbunden({Rahmen::leer(0, 0, ABSTAND_UNTER_LINIE, 0),
                                         Rahmen::matte(0, 0, 1, 0, Qt::black)}));
     m_labelMitte->setAlignment(Qt::AlignCenter);
@@ -91,7 +84,7 @@ QWidget *FormatiertesBlatt::baueUmgebung()
 {
     auto *umgebung = new QWidget;
     umgebung->setObjectName(QStringLiteral("umgebung"));
-    faerbe(umgebung, GRAU);
+    Hintergrund::setze(umgebung, GRAU);
     auto *anordnung = new QVBoxLayout(umgebung);
     const int rand = UMGEBUNGS_RAND + LUECKE;
     anordnung->setContentsMargins(rand, rand, rand, rand);

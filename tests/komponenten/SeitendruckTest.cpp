@@ -1,6 +1,7 @@
 // Printing pages through Seitendrucker and printing a sheet with DinBlattPrintable.
 #include "komponenten/DinBlatt.h"
 #include "komponenten/DinBlattPrintable.h"
+#include "komponenten/Hintergrund.h"
 #include "komponenten/Seitendrucker.h"
 #include "komponenten/Seitenmaler.h"
 #include "support/PdfSeiten.h"
@@ -204,10 +205,7 @@ TEST_F(DinBlattPrintableTest, querA4VollseiteDruecktInEchterGroesse)
     drucker.setResolution(150);   // Qt prints widgets as a picture at the printer's resolution
     // A black bar 10 cm (377.95 px, taken as 377) long on the sheet.
     auto *balken = new QWidget(&blatt);
-    balken->setAutoFillBackground(true);
-    QPalette farben = balken->palette();
-    farben.setColor(QPalette::Window, Qt::black);
-    balken->setPalette(farben);
+    komponenten::Hintergrund::setze(balken, Qt::black);
     balken->setGeometry(100, 100, DinBlatt::zentimeterZuPixel(10.0), 20);
     ASSERT_TRUE(Seitendrucker::drucke(drucker, druck));
     const QString pdf = verzeichnis.filePath(QStringLiteral("blatt.pdf"));
