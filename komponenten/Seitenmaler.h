@@ -15,8 +15,8 @@ namespace komponenten {
 // The painter's unit is one point (1/72 inch) and its origin lies at the top
 // left corner of the paper; `druckbereich` is the area of the paper that the
 // printer can print on, in points, measured from that corner. A page painter
-// may leave the painter's state changed; may throw std::exception to end the
-// job (Seitendrucker reports it).
+// may leave the painter's state changed, and it may throw std::exception to
+// end the job (Seitendrucker reports it).
 class Seitenmaler
 {
 public:
