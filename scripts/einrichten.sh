@@ -8,7 +8,7 @@ pakete=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  tzdata fonts-dejavu-core locales
+  tzdata fonts-dejavu-core locales poppler-utils
 )
 if [ "${1:-}" = "--gui" ]; then
   pakete+=(xvfb xauth)
