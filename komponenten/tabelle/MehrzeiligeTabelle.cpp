@@ -1,0 +1,483 @@
+// The kit's table widget whose text cells wrap over several lines and whose rows grow to fit them.
+#include "komponenten/tabelle/MehrzeiligeTabelle.h"
+
+#include "hilfsklassen/Funktionen.h"
+#include "komponenten/tabelle/MehrzeiligerZellenEditor.h"
+#include "komponenten/tabelle/TabellenModell.h"
+#include "komponenten/text/HTMLTextFeld.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRawFont>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
+#include <exception>
+#include <set>
+#include <utility>
+
+namespace komponenten::tabelle {
+
+namespace {
+
+const QColor GITTERFARBE(200, 200, 200);
+const QColor DIAGRAMMFARBE(192, 192, 192);
+constexpr int HOEHE_BEIM_MESSEN = 100;
+constexpr qreal NAEHE_ZUR_GRENZE = 1.1;
+
+// The delegate of the table's text cells, with its hooks bound to the table.
+class Zellendelegat : public MehrzeiligerZellenEditor
+{
+public:
+    explicit Zellendelegat(MehrzeiligeTabelle &tabelle)
+        : MehrzeiligerZellenEditor(&tabelle), tabelle(tabelle)
+    {
+    }
+
+    void passeZeilenhoeheAn(int row) override { tabelle.berechneZeilenHoehe(row); }
+    bool tasteGedrueckt(QKeyEvent *ereignis) override
+    {
+        return tabelle.tastaturVerarbeitungImEditor(ereignis);
+    }
+    void zeichneHintergrund(QPainter &g, int row, int column, const QRect &bounds) override
+    {
+        tabelle.paintBack(g, row, column, bounds);
+    }
+
+private:
+    MehrzeiligeTabelle &tabelle;
+};
+
+QList<int> sortiert(const std::set<int> &zahlen)
+{
+    return QList<int>(zahlen.begin(), zahlen.end());
+}
+
+} // namespace
+
+MehrzeiligeTabelle::MehrzeiligeTabelle(TabellenModell *model, QWidget *parent)
+    : QTableView(parent),
+      hoehenSimulationsTextfeld(std::make_unique<text::HTMLTextFeld>()),
+      cellEditor(new Zellendelegat(*this))
+{
+    setItemDelegate(cellEditor);
+    setModel(model);
+    connect(model, &QAbstractItemModel::modelReset, this, &MehrzeiligeTabelle::tableChanged);
+
+    // Rows take exactly the measured height; the columns their preferred width and
+    // then what the user drags them to. Columns cannot be moved, so display and
+    // model columns coincide.
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setStretchLastSection(true);
+    for (int i = 0; i < model->getColumnCount(); ++i)
+        horizontalHeader()->resizeSection(i, model->getColWidth(i));
+    berechneZeilenHoehe();
+
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
+                    | QAbstractItemView::EditKeyPressed);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    addRowHightChangedListeners();
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(GITTERFARBE.name()));
+}
+
+MehrzeiligeTabelle::~MehrzeiligeTabelle() = default;
+
+TabellenModell *MehrzeiligeTabelle::getErweitertesTabellenModell() const
+{
+    return qobject_cast<TabellenModell *>(model());
+}
+
+float MehrzeiligeTabelle::getSchriftGroesse() const
+{
+    return schriftGroesse;
+}
+
+void MehrzeiligeTabelle::setSchriftGroesse(float size)
+{
+    schriftGroesse = size;
+    berechneZeilenHoehe();
+    viewport()->update();
+}
+
+void MehrzeiligeTabelle::addRowHightChangedListeners()
+{
+    // A resize of the table arrives in resizeEvent. Qt reports column resizes the
+    // program makes and those the user drags alike; only the latter measure.
+    horizontalHeader()->viewport()->installEventFilter(this);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (spalteWirdGezogen)
+            berechneZeilenHoehe();
+    });
+}
+
+bool MehrzeiligeTabelle::eventFilter(QObject *beobachtet, QEvent *ereignis)
+{
+    if (beobachtet == horizontalHeader()->viewport()) {
+        if (ereignis->type() == QEvent::MouseButtonPress)
+            spalteWirdGezogen = true;
+        else if (ereignis->type() == QEvent::MouseButtonRelease)
+            spalteWirdGezogen = false;
+    }
+    return QTableView::eventFilter(beobachtet, ereignis);
+}
+
+void MehrzeiligeTabelle::resizeEvent(QResizeEvent *ereignis)
+{
+    QTableView::resizeEvent(ereignis);
+    berechneZeilenHoehe();
+}
+
+void MehrzeiligeTabelle::tableChanged()
+{
+    uebernahmeOffen = false;
+    berechneZeilenHoehe();
+}
+
+void MehrzeiligeTabelle::berechneZeilenHoehe()
+{
+    const int zeilen = model() != nullptr ? model()->rowCount() : 0;
+    for (int row = 0; row < zeilen; ++row)
+        berechneZeilenHoehe(row);
+}
+
+void MehrzeiligeTabelle::berechneZeilenHoehe(int row)
+{
+    QAbstractItemModel *modell = model();
+    if (modell == nullptr || row < 0 || row >= modell->rowCount())
+        return;
+    text::HTMLTextFeld &feld = *hoehenSimulationsTextfeld;
+    if (schriftGroesse != KEINE_SCHRIFTGROESSE && feld.font().pointSizeF() != schriftGroesse) {
+        QFont schrift = feld.font();
+        schrift.setPointSizeF(schriftGroesse);
+        feld.setFont(schrift);
+    }
+    const Zeilenmass &mass = zeilenmass();
+    const int bearbeiteteSpalte = row == getEditingRow() ? getEditingColumn() : -1;
+    int hoehe = MINDESTHOEHE;
+    for (int i = 0; i < modell->columnCount(); ++i) {
+        QString text;
+        try {
+            text = i == bearbeiteteSpalte ? cellEditor->getEditorText()
+                                          : modell->index(row, i).data(Qt::DisplayRole).toString();
+        } catch (const std::exception &) {
+            // The field keeps the text it had; the row is measured with that.
+            text = feld.getText();
+        }
+        hoehe = std::max(hoehe, zellenhoehe(text, columnWidth(i), mass));
+    }
+    if (rowHeight(row) != hoehe)
+        verticalHeader()->resizeSection(row, hoehe);
+}
+
+// Laying the field out costs a tenth of a millisecond per cell, too much for
+// every cell of a long table on every change notice. Most cells hold a short
+// text that fits on one line, and every such line is as high as the font's
+// lines: those cells take the height of one line, measured through the field
+// once per font. A text with a line break, a character the field's own font
+// lacks (a fallback font might have taller lines) or more width than the column
+// offers is laid out in the field itself.
+const MehrzeiligeTabelle::Zeilenmass &MehrzeiligeTabelle::zeilenmass()
+{
+    text::HTMLTextFeld &feld = *hoehenSimulationsTextfeld;
+    if (!einzeiler || einzeiler->schrift != feld.font()) {
+        feld.setText(QStringLiteral("X"));
+        feld.resize(HOEHE_BEIM_MESSEN, HOEHE_BEIM_MESSEN);
+        einzeiler.emplace(Zeilenmass{feld.font(), QRawFont::fromFont(feld.font()), QFontMetricsF(feld.font()),
+                                     feld.heightForWidth(HOEHE_BEIM_MESSEN)});
+    }
+    return *einzeiler;
+}
+
+int MehrzeiligeTabelle::zellenhoehe(const QString &text, int breite, const Zeilenmass &mass)
+{
+    text::HTMLTextFeld &feld = *hoehenSimulationsTextfeld;
+    const QMargins rand = feld.getBorder().innenabstand();
+    const qreal platz = breite - rand.left() - rand.right() - 1;
+    qreal zeichenbreiten = 0;
+    for (QChar zeichen : text) {
+        if (zeichen.unicode() < 0x20 || zeichen.category() == QChar::Separator_Line
+            || zeichen.category() == QChar::Separator_Paragraph || !mass.eigeneZeichen.supportsCharacter(zeichen)) {
+            zeichenbreiten = platz + 1;
+            break;
+        }
+        zeichenbreiten += mass.masse.horizontalAdvance(zeichen);
+    }
+    // The sum of the characters' own widths is cheap; pairs set closer or wider
+    // than that change it by little, so only a text near the limit is shaped.
+    if (zeichenbreiten <= platz
+        && (zeichenbreiten * NAEHE_ZUR_GRENZE < platz || mass.masse.horizontalAdvance(text) <= platz))
+        return mass.hoehe;
+    // Sized to the column first, as a hidden field would otherwise lay its text
+    // out at its own width once it is asked.
+    feld.setText(text);
+    feld.resize(breite, HOEHE_BEIM_MESSEN);
+    return feld.heightForWidth(breite);
+}
+
+bool MehrzeiligeTabelle::tastaturVerarbeitungImEditor(QKeyEvent *)
+{
+    return false;
+}
+
+std::unique_ptr<TablePrintable> MehrzeiligeTabelle::getPrintable(TablePrintable::PrintMode mode,
+                                                                 std::optional<Textmuster> header,
+                                                                 std::optional<Textmuster> footer) const
+{
+    return std::make_unique<TablePrintable>(*this, mode, std::move(header), std::move(footer));
+}
+
+void MehrzeiligeTabelle::paintBack(QPainter &g, int row, int column, const QRect &bounds)
+{
+    const TabellenModell *modell = getErweitertesTabellenModell();
+    if (modell == nullptr)
+        return;
+    QColor farbe = modell->getColor(row, column);
+    const bool bearbeitet = row == getEditingRow() && column == getEditingColumn();
+    if (!bearbeitet && selectionModel()->isSelected(modell->index(row, column)))
+        farbe = palette().color(QPalette::Active, QPalette::Highlight);
+    g.fillRect(QRect(0, 0, bounds.width(), bounds.height()), farbe);
+
+    const int d = static_cast<int>(bounds.height() * 0.2);
+    if (const std::optional<QList<QImage>> icons = modell->getIcons(row, column); icons && !icons->isEmpty()) {
+        const int s = std::max(1, d / 4);
+        const int box = std::min(bounds.height(), 20) - 2 * s;
+        for (qsizetype i = 0; i < icons->size(); ++i) {
+            const QImage &bild = icons->at(i);
+            if (bild.isNull())
+                continue;
+            const QRect quadrat(bounds.width() - static_cast<int>(i + 1) * (box + s), s, box, box);
+            g.drawImage(hilfsklassen::Funktionen::centerRectangleInOtherRectangle(quadrat, bild.width(),
+                                                                                 bild.height())
+                            .topLeft(),
+                        bild);
+        }
+    }
+
+    const int prozent = modell->getProzentDiagramm(row, column);
+    if (prozent != -1) {
+        const int durchmesser = bounds.height() - 2 * d;
+        const QRect kreis(bounds.width() - durchmesser - d, d, durchmesser, durchmesser);
+        g.save();
+        g.setPen(Qt::NoPen);
+        g.setBrush(DIAGRAMMFARBE);
+        g.drawPie(kreis, 90 * 16, static_cast<int>(prozent * 3.6) * 16);
+        g.setPen(DIAGRAMMFARBE);
+        g.setBrush(Qt::NoBrush);
+        g.drawArc(kreis, 0, 360 * 16);
+        g.restore();
+    }
+}
+
+// --- editing ---
+
+bool MehrzeiligeTabelle::isEditing() const
+{
+    return state() == QAbstractItemView::EditingState && cellEditor->getZelle().isValid();
+}
+
+int MehrzeiligeTabelle::getEditingRow() const
+{
+    return isEditing() ? cellEditor->getZelle().row() : -1;
+}
+
+int MehrzeiligeTabelle::getEditingColumn() const
+{
+    return isEditing() ? cellEditor->getZelle().column() : -1;
+}
+
+text::HTMLTextFeld *MehrzeiligeTabelle::getEditorFeld() const
+{
+    return isEditing() ? cellEditor->getFeld() : nullptr;
+}
+
+bool MehrzeiligeTabelle::editCellAt(int row, int column)
+{
+    const QModelIndex zelle = model()->index(row, column);
+    if (!zelle.isValid() || !(zelle.flags() & Qt::ItemIsEditable))
+        return false;
+    return edit(zelle, QAbstractItemView::AllEditTriggers, nullptr) && isEditing();
+}
+
+void MehrzeiligeTabelle::stopCellEditing()
+{
+    if (!isEditing())
+        return;
+    uebernahmeOffen = true;
+    closeEditor(cellEditor->getFeld(), QAbstractItemDelegate::NoHint);
+}
+
+void MehrzeiligeTabelle::commitData(QWidget *editor)
+{
+    if (editor != nullptr && editor == cellEditor->getFeld())
+        uebernahmeOffen = true;
+    else
+        QTableView::commitData(editor);
+}
+
+void MehrzeiligeTabelle::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool uebernehmen = std::exchange(uebernahmeOffen, false) && editor != nullptr
+                             && editor == cellEditor->getFeld() && isEditing();
+    if (!uebernehmen) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    const QString text = cellEditor->getEditorText();
+    const int row = getEditingRow();
+    const int column = getEditingColumn();
+    QTableView::closeEditor(editor, hint);
+    if (TabellenModell *modell = getErweitertesTabellenModell())
+        modell->setValueAt(text, row, column);
+}
+
+// --- selection ---
+
+QList<int> MehrzeiligeTabelle::getSelectedRows() const
+{
+    std::set<int> zeilen;
+    for (const QModelIndex &zelle : selectionModel()->selectedIndexes())
+        zeilen.insert(zelle.row());
+    return sortiert(zeilen);
+}
+
+QList<int> MehrzeiligeTabelle::getSelectedColumns() const
+{
+    std::set<int> spalten;
+    for (const QModelIndex &zelle : selectionModel()->selectedIndexes())
+        spalten.insert(zelle.column());
+    return sortiert(spalten);
+}
+
+int MehrzeiligeTabelle::getSelectedRow() const
+{
+    const QList<int> zeilen = getSelectedRows();
+    return zeilen.isEmpty() ? -1 : zeilen.first();
+}
+
+void MehrzeiligeTabelle::waehleZelle(int row, int column)
+{
+    const QModelIndex zelle = model()->index(row, column);
+    if (!zelle.isValid())
+        return;
+    selectionModel()->setCurrentIndex(zelle, QItemSelectionModel::ClearAndSelect);
+    scrollTo(zelle);
+}
+
+void MehrzeiligeTabelle::leereAusgewaehlteZellen()
+{
+    TabellenModell *modell = getErweitertesTabellenModell();
+    if (modell == nullptr)
+        return;
+    QModelIndexList zellen = selectionModel()->selectedIndexes();
+    std::sort(zellen.begin(), zellen.end());
+    QList<std::pair<int, int>> orte;
+    for (const QModelIndex &zelle : zellen)
+        orte.append({zelle.row(), zelle.column()});
+    for (const auto &[row, column] : orte)
+        modell->setValueAt(QString(), row, column);
+}
+
+void MehrzeiligeTabelle::keyPressEvent(QKeyEvent *ereignis)
+{
+    if (ereignis->key() == Qt::Key_Delete && ereignis->modifiers() == Qt::NoModifier) {
+        leereAusgewaehlteZellen();
+        return;
+    }
+    QTableView::keyPressEvent(ereignis);
+}
+
+// --- printing ---
+
+int MehrzeiligeTabelle::spaltenX(int column) const
+{
+    const QHeaderView *kopf = horizontalHeader();
+    if (layoutDirection() == Qt::LeftToRight)
+        return kopf->sectionPosition(column);
+    return kopf->length() - kopf->sectionPosition(column) - kopf->sectionSize(column);
+}
+
+int MehrzeiligeTabelle::getKopfHoehe() const
+{
+    const QHeaderView *kopf = horizontalHeader();
+    if (kopf->isHidden())
+        return 0;
+    return std::max(kopf->minimumHeight(), kopf->sizeHint().height());
+}
+
+void MehrzeiligeTabelle::druckeKopfzeile(QPainter &g, const QRect &bereich) const
+{
+    const QHeaderView *kopf = horizontalHeader();
+    const int spalten = model()->columnCount();
+    // One table pixel is one unit of the page painter: the font's size is given in
+    // those units, or a printer would resolve it against its own resolution.
+    QFont schrift = kopf->font();
+    schrift.setPixelSize(QFontInfo(kopf->font()).pixelSize());
+    g.save();
+    g.setFont(schrift);
+    for (int spalte = 0; spalte < spalten; ++spalte) {
+        QStyleOptionHeader option;
+        option.initFrom(kopf);
+        option.rect = QRect(spaltenX(spalte), 0, columnWidth(spalte), getKopfHoehe());
+        if (!option.rect.intersects(bereich))
+            continue;
+        option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+        option.orientation = Qt::Horizontal;
+        option.section = spalte;
+        option.text = model()->headerData(spalte, Qt::Horizontal).toString();
+        option.textAlignment = kopf->defaultAlignment();
+        option.fontMetrics = QFontMetrics(schrift);
+        if (spalten == 1)
+            option.position = QStyleOptionHeader::OnlyOneSection;
+        else if (spalte == 0)
+            option.position = QStyleOptionHeader::Beginning;
+        else if (spalte == spalten - 1)
+            option.position = QStyleOptionHeader::End;
+        else
+            option.position = QStyleOptionHeader::Middle;
+        kopf->style()->drawControl(QStyle::CE_Header, &option, &g, kopf);
+    }
+    g.restore();
+}
+
+void MehrzeiligeTabelle::druckeZeilen(QPainter &g, const QRect &bereich) const
+{
+    const QHeaderView *zeilenKopf = verticalHeader();
+    const int zeilen = model()->rowCount();
+    const int spalten = model()->columnCount();
+    const int gitter = showGrid() ? 1 : 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    g.save();
+    for (int zeile = 0; zeile < zeilen; ++zeile) {
+        const int y = zeilenKopf->sectionPosition(zeile);
+        const int h = rowHeight(zeile);
+        if (y >= bereich.bottom() + 1 || y + h <= bereich.top())
+            continue;
+        for (int spalte = 0; spalte < spalten; ++spalte) {
+            const int x = spaltenX(spalte);
+            const int w = columnWidth(spalte);
+            if (x >= bereich.right() + 1 || x + w <= bereich.left())
+                continue;
+            const QModelIndex zelle = model()->index(zeile, spalte);
+            QStyleOptionViewItem zellOption = option;
+            zellOption.rect = QRect(x, y, w - gitter, h - gitter);
+            if (selectionModel()->isSelected(zelle))
+                zellOption.state |= QStyle::State_Selected;
+            itemDelegateForIndex(zelle)->paint(&g, zellOption, zelle);
+            if (gitter > 0) {
+                g.setPen(GITTERFARBE);
+                g.drawLine(x + w - 1, y, x + w - 1, y + h - 1);
+                g.drawLine(x, y + h - 1, x + w - 1, y + h - 1);
+            }
+        }
+    }
+    g.restore();
+}
+
+} // namespace komponenten::tabelle

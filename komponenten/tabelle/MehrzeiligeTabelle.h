@@ -1,0 +1,153 @@
+// The kit's table widget whose text cells wrap over several lines and whose rows grow to fit them.
+#pragma once
+
+#include "komponenten/tabelle/TablePrintable.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRawFont>
+#include <QTableView>
+
+#include <memory>
+#include <optional>
+
+class QKeyEvent;
+
+namespace komponenten::text {
+class HTMLTextFeld;
+}
+
+namespace komponenten::tabelle {
+
+class MehrzeiligerZellenEditor;
+class TabellenModell;
+
+// Shows a TabellenModell. Every text cell is painted and edited through an
+// HTMLTextFeld (MehrzeiligerZellenEditor), and every row is as tall as its tallest
+// cell needs at the current column widths, as one hidden field measures it; no
+// cell's height is kept between measurings. All rows are measured on every change
+// notice of the model, on every resize of the table, while the user drags a column
+// border, and when the text size changes; the edited row alone while its text is
+// typed.
+//
+// Behind each text cell lies its background: the model's colour, or the look's
+// selection colour for a selected cell that is not being edited, the model's
+// icons at the right and the model's percent pie. The grid is light grey.
+//
+// Editing starts on a double click or a typed key (F2 too). The change notice of
+// the model (its reset) cancels a running edit without storing the text. A
+// finished edit is committed by hand: read the field's text, close the editor,
+// then hand the text to the model's setValueAt, whose change notice then resets a
+// view that no longer holds an editor. DELETE empties the selected cells through
+// setValueAt(""), row by row.
+//
+// Display and model indices coincide: the rows are never sorted and the columns
+// cannot be moved. The model belongs to the caller and must outlive the table.
+class MehrzeiligeTabelle : public QTableView
+{
+    Q_OBJECT
+
+public:
+    // The text size that means "none set": the fields keep their own font.
+    static constexpr float KEINE_SCHRIFTGROESSE = -1.0f;
+    static constexpr int MINDESTHOEHE = 14;
+
+    explicit MehrzeiligeTabelle(TabellenModell *model, QWidget *parent = nullptr);
+    ~MehrzeiligeTabelle() override;
+
+    // The model as a TabellenModell; none once it is gone.
+    TabellenModell *getErweitertesTabellenModell() const;
+
+    float getSchriftGroesse() const;
+    // Sets the point size of every cell's text and measures all rows again.
+    void setSchriftGroesse(float size);
+
+    void berechneZeilenHoehe();
+    void berechneZeilenHoehe(int row);
+
+    // Called for every key pressed in the field of the cell being edited, before
+    // the field and Qt's editing keys see it; true consumes the key. Nothing here.
+    virtual bool tastaturVerarbeitungImEditor(QKeyEvent *ereignis);
+
+    // A new printable over this table.
+    std::unique_ptr<TablePrintable> getPrintable(TablePrintable::PrintMode mode,
+                                                 std::optional<Textmuster> header,
+                                                 std::optional<Textmuster> footer) const;
+
+    // Paints the background of cell (row, column) under a field of size bounds.size().
+    void paintBack(QPainter &g, int row, int column, const QRect &bounds);
+
+    // --- editing ---
+    bool isEditing() const;
+    int getEditingRow() const;    // -1 while not editing
+    int getEditingColumn() const; // -1 while not editing
+    // The field of the cell being edited, or none.
+    text::HTMLTextFeld *getEditorFeld() const;
+    // Starts editing the cell when the model lets it be edited; false otherwise.
+    bool editCellAt(int row, int column);
+    // Ends a running edit and hands its text to the model.
+    void stopCellEditing();
+
+    // --- selection, in display indices ---
+    // The rows, and the columns, that hold at least one selected cell, ascending.
+    QList<int> getSelectedRows() const;
+    QList<int> getSelectedColumns() const;
+    // The lowest selected row, -1 when none.
+    int getSelectedRow() const;
+    // The cell becomes the current cell and the only selected one, in view.
+    void waehleZelle(int row, int column);
+
+    // Empties the selected cells: setValueAt("", row, column) for each, row by row,
+    // each row from left to right. The cells are taken before the first call, so
+    // the change notices that the calls send do not cut the run short.
+    void leereAusgewaehlteZellen();
+
+    // --- printing: the table prints itself, in table pixels ---
+    // Height of the column headers; 0 when they are hidden.
+    int getKopfHoehe() const;
+    // The column headers within `bereich` (y from 0 at the headers' top).
+    void druckeKopfzeile(QPainter &g, const QRect &bereich) const;
+    // The cells and grid lines within `bereich` (y from 0 at the first row's top).
+    void druckeZeilen(QPainter &g, const QRect &bereich) const;
+
+protected:
+    // The answer to the model's change notice: the view has already dropped a
+    // running edit and its selection; all rows are measured again.
+    virtual void tableChanged();
+
+    void commitData(QWidget *editor) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void keyPressEvent(QKeyEvent *ereignis) override;
+    void resizeEvent(QResizeEvent *ereignis) override;
+    bool eventFilter(QObject *beobachtet, QEvent *ereignis) override;
+
+private:
+    // The left edge of a column in table pixels, right to left counted from the right.
+    int spaltenX(int column) const;
+    void addRowHightChangedListeners();
+    // The measuring field's font with what a line in it needs: the characters the
+    // font has itself, their widths and the height of one line in the field.
+    struct Zeilenmass
+    {
+        QFont schrift;
+        QRawFont eigeneZeichen;
+        QFontMetricsF masse;
+        int hoehe;
+    };
+    // Measured again whenever the field's font has changed.
+    const Zeilenmass &zeilenmass();
+    // The height the measuring field needs for the text at the column width.
+    int zellenhoehe(const QString &text, int breite, const Zeilenmass &mass);
+
+    float schriftGroesse = KEINE_SCHRIFTGROESSE;
+    std::unique_ptr<text::HTMLTextFeld> hoehenSimulationsTextfeld;
+    std::optional<Zeilenmass> einzeiler;
+    MehrzeiligerZellenEditor *cellEditor;
+    // Set while the user holds a mouse button on the column headers: a column
+    // resize then comes from dragging a border.
+    bool spalteWirdGezogen = false;
+    // Set by commitData of the text editor; closeEditor then commits by hand.
+    bool uebernahmeOffen = false;
+};
+
+} // namespace komponenten::tabelle

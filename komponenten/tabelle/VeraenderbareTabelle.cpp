@@ -1,0 +1,666 @@
+// The editable table of the kit: a multi-line table with its tool bar, context menu, row moving, font zoom and empty-table hint.
+#include "komponenten/tabelle/VeraenderbareTabelle.h"
+
+#include "eingabehilfen/EingabeHilfeText.h"
+#include "gemarkor/Meldungen.h"
+#include "komponenten/BorderLayoutPanel.h"
+#include "komponenten/RechterKnopfInWerkzeugleiste.h"
+#include "komponenten/VButton.h"
+#include "komponenten/VToolbar.h"
+#include "komponenten/tabelle/TabellenModell.h"
+#include "komponenten/text/HTMLTextFeld.h"
+#include "lokalisationsschicht/Resource.h"
+#include "lokalisationsschicht/Style.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <exception>
+
+namespace komponenten::tabelle {
+
+using lokalisationsschicht::Resource;
+using lokalisationsschicht::Style;
+
+const QString VeraenderbareTabelle::LEERTABELLE_HINWEIS = QStringLiteral(
+    "<html><span style =\"font-weight: normal; color:#9AC0CD;\">Keine Tabellendaten vorhanden.</span></html>");
+
+namespace {
+
+constexpr int ZOOMKNOPF_GROESSE = 18;
+constexpr int TEILER_BREITE = 7;
+const QColor HELLGRAU(192, 192, 192);
+
+// Runs a row hook of the model for a menu entry. A failure must not leave the
+// event loop: it is recorded in the error log, as a failed deletion is.
+template <typename Arbeit>
+void ohneAbbruch(Arbeit arbeit)
+{
+    try {
+        arbeit();
+    } catch (const std::exception &) {
+        gemarkor::Meldungen::exceptionLog(std::current_exception());
+    }
+}
+
+// A blue line of 2 pixels around 2 pixels of room: the frame of an input help.
+const lokalisationsschicht::Rahmen &hilfeRahmen()
+{
+    static const lokalisationsschicht::Rahmen rahmen = lokalisationsschicht::Rahmen::verbunden(
+        {lokalisationsschicht::Rahmen::linie(Style::BLAU, 2), lokalisationsschicht::Rahmen::leer(2, 2, 2, 2)});
+    return rahmen;
+}
+
+// The help must live as long as what it made: `besitzer` keeps it until it is destroyed.
+void haltefest(QObject *besitzer, std::shared_ptr<eingabehilfen::EingabeHilfe> hilfe)
+{
+    QObject::connect(besitzer, &QObject::destroyed, [hilfe = std::move(hilfe)] {});
+}
+
+} // namespace
+
+VeraenderbareTabelle::VeraenderbareTabelle(TabellenModell *model)
+    : MehrzeiligeTabelle(model),
+      panel(new BorderLayoutPanel),
+      toolbar(new VToolbar),
+      buttonUp(new VButton(aktion(Resource::getIconUp().icon(), &VeraenderbareTabelle::zeileHoch))),
+      buttonDown(new VButton(aktion(Resource::getIconDown().icon(), &VeraenderbareTabelle::zeileRunter))),
+      panelGesamt(new BorderLayoutPanel),
+      panelSouth(new BorderLayoutPanel),
+      toolbarSouth(new VToolbar),
+      labelTabelleLeer(new QLabel(LEERTABELLE_HINWEIS))
+{
+    model->setTable(this);
+    createGUI();
+    aktualisiere();
+}
+
+VeraenderbareTabelle::~VeraenderbareTabelle()
+{
+    disconnect(selectionModel(), nullptr, this, nullptr);
+    if (TabellenModell *modell = getErweitertesTabellenModell(); modell != nullptr && modell->getTable() == this)
+        modell->setTable(nullptr);
+}
+
+QAction *VeraenderbareTabelle::aktion(const QIcon &icon, void (VeraenderbareTabelle::*arbeit)())
+{
+    auto *ergebnis = new QAction(icon, QString(), this);
+    connect(ergebnis, &QAction::triggered, this, arbeit);
+    return ergebnis;
+}
+
+// --- building ---
+
+void VeraenderbareTabelle::createGUI()
+{
+    gestalte();
+    createToolbar();
+    createPanelSouth();
+
+    panelGesamt->addCenter(this);
+    panelGesamt->addSouth(panelSouth);
+    TabellenModell *modell = getErweitertesTabellenModell();
+    if (modell->isHorizontalResizable()) {
+        auto *teiler = new QSplitter(Qt::Horizontal);
+        panelGesamt->setMinimumSize(200, 200);
+        teiler->addWidget(panelGesamt);
+        teiler->addWidget(new QWidget);
+        teiler->setHandleWidth(TEILER_BREITE);
+        teiler->setStretchFactor(0, 1);
+        teiler->setStretchFactor(1, 0);
+        int breite = 0;
+        for (int i = 0; i < modell->getColumnCount(); ++i)
+            breite += modell->getColWidth(i);
+        teiler->setSizes({breite, teiler->width() - breite});
+        panel->addCenter(teiler);
+    } else {
+        panel->addCenter(panelGesamt);
+    }
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto *norden = new BorderLayoutPanel;
+    const QList<QAction *> menuActions = modell->getMenuActions();
+    if (toolbar->layout()->count() > 0 || !menuActions.isEmpty()) {
+        norden->addCenter(RechterKnopfInWerkzeugleiste::wrapToolBar(toolbar, menuActions));
+    } else {
+        toolbar->setParent(panel);
+        toolbar->hide();
+    }
+    panel->addNorth(norden);
+
+    addSelectionListeners();
+    viewport()->setMouseTracking(true);
+}
+
+void VeraenderbareTabelle::gestalte()
+{
+    // The table's viewport reaches down to the strip under it, so the room below
+    // the last row belongs to the table. The table's own frame gives way to the
+    // look's border around table and strip.
+    panelGesamt->setRahmen(Style::getDefaultBorderMitAussenPlatz());
+    setFrameShape(QFrame::NoFrame);
+    labelTabelleLeer->setAutoFillBackground(true);
+    QPalette weiss = labelTabelleLeer->palette();
+    weiss.setColor(QPalette::Window, Qt::white);
+    labelTabelleLeer->setPalette(weiss);
+    labelTabelleLeer->setContentsMargins(4, 4, 4, 4);
+}
+
+void VeraenderbareTabelle::createToolbar()
+{
+    TabellenModell *modell = getErweitertesTabellenModell();
+    const int maske = modell->showButtons();
+    if (maske & BUTTONS_ADD_AND_DELETE)
+        createAddAndDeleteButtons();
+    createSortButtons();
+    if (maske & BUTTON_PDF)
+        createPDFButton();
+    if (maske & BUTTON_PRINT)
+        createPrintButton();
+    for (QAction *action : modell->getToolbarActions()) {
+        action->setToolTip(action->text());
+        auto *knopf = new QToolButton;
+        knopf->setDefaultAction(action);
+        toolbar->addInOriginalSize(knopf);
+    }
+}
+
+void VeraenderbareTabelle::createAddAndDeleteButtons()
+{
+    TabellenModell *modell = getErweitertesTabellenModell();
+    QAction *hinzufuegen = aktion(modell->getImageAdd(), &VeraenderbareTabelle::zeileHinzufuegen);
+    hinzufuegen->setToolTip(modell->getBezeichnungAkkusativ() + QStringLiteral(" hinzufügen."));
+    QAction *loeschen = aktion(modell->getImageDelete(), &VeraenderbareTabelle::deleteActiveRow);
+    loeschen->setToolTip(modell->getBezeichnungAkkusativ() + QStringLiteral(" löschen."));
+    buttonAdd = new VButton(hinzufuegen);
+    buttonDelete = new VButton(loeschen);
+    toolbar->add(buttonAdd);
+    toolbar->add(buttonDelete);
+}
+
+void VeraenderbareTabelle::createSortButtons()
+{
+    buttonUp->getAction()->setToolTip(QStringLiteral("Ausgewählte Zeile noch oben verschieben."));
+    buttonDown->getAction()->setToolTip(QStringLiteral("Ausgewählte Zeile nach unten verschieben."));
+    buttonUp->setEnabled(false);
+    buttonDown->setEnabled(false);
+    if (getErweitertesTabellenModell()->showButtons() & BUTTONS_SORT) {
+        toolbar->add(buttonUp);
+        toolbar->add(buttonDown);
+    } else {
+        // Made all the same, and enabled with the selection; only never shown.
+        for (VButton *knopf : {buttonUp, buttonDown}) {
+            knopf->setParent(panel);
+            knopf->hide();
+        }
+    }
+}
+
+void VeraenderbareTabelle::createPDFButton()
+{
+    QAction *pdf = new QAction(Resource::getIconPDF().icon(), QString(), this);
+    pdf->setToolTip(QStringLiteral("PDF-Datei der Tabelle anzeigen"));
+    connect(pdf, &QAction::triggered, this, [this] {
+        stopEditing();
+        getErweitertesTabellenModell()->showPDF();
+    });
+    toolbar->add(new VButton(pdf));
+}
+
+void VeraenderbareTabelle::createPrintButton()
+{
+    QAction *drucken = new QAction(Resource::getIconPrint().icon(), QString(), this);
+    drucken->setToolTip(QStringLiteral("Druckdialog für Tabelle anzeigen"));
+    connect(drucken, &QAction::triggered, this, [this] {
+        stopEditing();
+        getErweitertesTabellenModell()->print();
+    });
+    toolbar->add(new VButton(drucken));
+}
+
+VButton *VeraenderbareTabelle::zoomKnopf(const QIcon &icon, const QString &tipp,
+                                         void (VeraenderbareTabelle::*arbeit)())
+{
+    auto *knopf = new VButton(icon);
+    knopf->setToolTip(tipp);
+    connect(knopf, &QAbstractButton::clicked, this, arbeit);
+    toolbarSouth->add(knopf);
+    knopf->setPreferredSize(QSize(ZOOMKNOPF_GROESSE, ZOOMKNOPF_GROESSE));
+    knopf->resize(ZOOMKNOPF_GROESSE, ZOOMKNOPF_GROESSE);
+    return knopf;
+}
+
+void VeraenderbareTabelle::createPanelSouth()
+{
+    zoomKnopf(Resource::getIconZoomIn().icon(), QStringLiteral("Schrift vergrößern"),
+              &VeraenderbareTabelle::schriftGroesser);
+    VButton *normal = zoomKnopf(Resource::getIconT().icon(), QStringLiteral("Normale Schriftgröße"),
+                                &VeraenderbareTabelle::defaultSchriftgroesse);
+    QPalette grau = normal->palette();
+    grau.setColor(QPalette::Button, HELLGRAU);
+    normal->setPalette(grau);
+    zoomKnopf(Resource::getIconZoomOut().icon(), QStringLiteral("Schrift verkleinern"),
+              &VeraenderbareTabelle::schriftKleiner);
+
+    QPalette weiss = panelSouth->palette();
+    weiss.setColor(QPalette::Window, Qt::white);
+    panelSouth->setPalette(weiss);
+    // Both become the strip's children; the one not chosen is laid aside.
+    panelSouth->addCenter(labelTabelleLeer);
+    panelSouth->addCenter(toolbarSouth);
+    suedInhalt = toolbarSouth;
+}
+
+void VeraenderbareTabelle::addSelectionListeners()
+{
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &VeraenderbareTabelle::zeilenauswahlGeaendert);
+}
+
+// --- the strip under the table ---
+
+void VeraenderbareTabelle::checkLeertabelle()
+{
+    QWidget *inhalt = toolbarSouth;
+    if (getErweitertesTabellenModell()->hinweisLeertabelleAnzeigen() && model()->rowCount() == 0)
+        inhalt = labelTabelleLeer;
+    // Every change notice asks; the strip changes only when the answer does.
+    if (inhalt == suedInhalt)
+        return;
+    suedInhalt = inhalt;
+    panelSouth->addCenter(inhalt);
+    updateGeometry();
+    viewport()->update();
+}
+
+void VeraenderbareTabelle::tableChanged()
+{
+    MehrzeiligeTabelle::tableChanged();
+    // Qt's reset clears the selection without a notice of its own.
+    zeilenauswahlGeaendert();
+    checkLeertabelle();
+}
+
+// --- accessors and tool-bar helpers ---
+
+QWidget *VeraenderbareTabelle::getPanel() const
+{
+    return panel;
+}
+
+VToolbar *VeraenderbareTabelle::getToolbar() const
+{
+    return toolbar;
+}
+
+QAbstractScrollArea *VeraenderbareTabelle::getScrollleiste()
+{
+    return this;
+}
+
+VButton *VeraenderbareTabelle::getButtonAdd() const
+{
+    return buttonAdd;
+}
+
+VButton *VeraenderbareTabelle::getButtonDelete() const
+{
+    return buttonDelete;
+}
+
+void VeraenderbareTabelle::addComponentToToolbar(QWidget *component)
+{
+    toolbar->setVisible(true);
+    toolbar->add(component);
+    updateGeometry();
+    viewport()->update();
+}
+
+void VeraenderbareTabelle::addComponentInOriginalSizeToToolbar(QWidget *component)
+{
+    toolbar->setVisible(true);
+    toolbar->addInOriginalSize(component);
+    updateGeometry();
+    viewport()->update();
+}
+
+void VeraenderbareTabelle::addComponentToToolbarSouth(QWidget *component)
+{
+    toolbarSouth->add(component);
+}
+
+void VeraenderbareTabelle::stopEditing()
+{
+    stopCellEditing();
+}
+
+void VeraenderbareTabelle::onDeleted()
+{
+    getErweitertesTabellenModell()->fireTableDataChanged();
+}
+
+void VeraenderbareTabelle::aktualisiere()
+{
+    // The change notice makes the choice of the strip (tableChanged).
+    getErweitertesTabellenModell()->fireTableDataChanged();
+}
+
+// --- rows ---
+
+void VeraenderbareTabelle::zeileHinzufuegen()
+{
+    TabellenModell *modell = getErweitertesTabellenModell();
+    QMenu *popup = modell->getAddPopupMenu();
+    stopEditing();
+    if (popup != nullptr) {
+        popup->popup(buttonAdd->mapToGlobal(QPoint(0, buttonAdd->height())));
+        return;
+    }
+    modell->insertAt(modell->getRowCount());
+    modell->fireTableDataChanged();
+    setFocus();
+    const int letzte = model()->rowCount() - 1;
+    if (letzte >= 0 && (model()->index(letzte, 0).flags() & Qt::ItemIsEditable)) {
+        waehleZelle(letzte, 0);
+        editCellAt(letzte, 0);
+    }
+    if (modell->getRowCount() > 0)
+        berechneZeilenHoehe(modell->getRowCount() - 1);
+}
+
+void VeraenderbareTabelle::deleteActiveRow()
+{
+    if (isEditing())
+        stopCellEditing();
+    const QList<int> zeilen = getSelectedRows();
+    if (zeilen.isEmpty())
+        return;
+    stopEditing();
+    TabellenModell *modell = getErweitertesTabellenModell();
+    try {
+        // From the highest row down: the lower indices stay valid.
+        for (qsizetype i = zeilen.size() - 1; i >= 0; --i)
+            modell->deleteRow(zeilen[i]);
+        onDeleted();
+    } catch (const std::exception &) {
+        gemarkor::Meldungen::exceptionLog(std::current_exception());
+    }
+    clearSelection();
+}
+
+void VeraenderbareTabelle::zeileHoch()
+{
+    const int zeile = getSelectedRow();
+    if (zeile <= 0)
+        return;
+    const QList<int> spalten = getSelectedColumns();
+    stopEditing();
+    TabellenModell *modell = getErweitertesTabellenModell();
+    modell->up();
+    modell->swap(zeile, zeile - 1);
+    berechneZeilenHoehe(zeile);
+    berechneZeilenHoehe(zeile - 1);
+    setzeAuswahlInZeile(zeile - 1, spalten);
+}
+
+void VeraenderbareTabelle::zeileRunter()
+{
+    TabellenModell *modell = getErweitertesTabellenModell();
+    const int zeile = getSelectedRow();
+    if (zeile < 0 || zeile >= modell->getRowCount() - 1)
+        return;
+    const QList<int> spalten = getSelectedColumns();
+    stopEditing();
+    modell->down();
+    modell->swap(zeile, zeile + 1);
+    berechneZeilenHoehe(zeile);
+    berechneZeilenHoehe(zeile + 1);
+    setzeAuswahlInZeile(zeile + 1, spalten);
+}
+
+void VeraenderbareTabelle::setzeAuswahlInZeile(int row, const QList<int> &columns)
+{
+    if (columns.isEmpty())
+        return;
+    waehleZelle(row, columns.first());
+    for (int spalte : columns)
+        selectionModel()->select(model()->index(row, spalte), QItemSelectionModel::Select);
+}
+
+void VeraenderbareTabelle::waehleZeile(int row)
+{
+    const QModelIndex erste = model()->index(row, 0);
+    const QModelIndex letzte = model()->index(row, model()->columnCount() - 1);
+    selectionModel()->setCurrentIndex(erste, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(erste, letzte), QItemSelectionModel::ClearAndSelect);
+}
+
+void VeraenderbareTabelle::zeilenauswahlGeaendert()
+{
+    const QList<int> zeilen = getSelectedRows();
+    if (zeilen == ausgewaehlteZeilen)
+        return;
+    ausgewaehlteZeilen = zeilen;
+    TabellenModell *modell = getErweitertesTabellenModell();
+    modell->onSelectionChanged(!zeilen.isEmpty());
+    const bool gueltig = !zeilen.isEmpty() && zeilen.first() < model()->rowCount();
+    if (gueltig && zeilen.size() == 1)
+        modell->show(zeilen.first());
+    for (VButton *knopf : {buttonDelete, buttonUp, buttonDown}) {
+        if (knopf != nullptr)
+            knopf->setEnabled(gueltig);
+    }
+}
+
+// --- mouse ---
+
+void VeraenderbareTabelle::mousePressEvent(QMouseEvent *ereignis)
+{
+    gedrueckteZeile = rowAt(ereignis->position().toPoint().y());
+    gedrueckteSpalte = columnAt(ereignis->position().toPoint().x());
+    MehrzeiligeTabelle::mousePressEvent(ereignis);
+}
+
+void VeraenderbareTabelle::mouseDoubleClickEvent(QMouseEvent *ereignis)
+{
+    gedrueckteZeile = rowAt(ereignis->position().toPoint().y());
+    gedrueckteSpalte = columnAt(ereignis->position().toPoint().x());
+    MehrzeiligeTabelle::mouseDoubleClickEvent(ereignis);
+}
+
+void VeraenderbareTabelle::mouseReleaseEvent(QMouseEvent *ereignis)
+{
+    MehrzeiligeTabelle::mouseReleaseEvent(ereignis);
+    const int zeile = rowAt(ereignis->position().toPoint().y());
+    const int spalte = columnAt(ereignis->position().toPoint().x());
+    const bool klick = zeile == gedrueckteZeile && spalte == gedrueckteSpalte;
+    gedrueckteZeile = gedrueckteSpalte = -1;
+    if (!klick || zeile == -1 || spalte == -1)
+        return;
+    TabellenModell *modell = getErweitertesTabellenModell();
+    switch (ereignis->button()) {
+    case Qt::LeftButton:
+        modell->show(zeile);
+        modell->onKlick(zeile, spalte, ereignis);
+        break;
+    case Qt::MiddleButton:
+        waehleZeile(zeile);
+        zeigeEingabeHilfe(zeile, spalte, *ereignis);
+        break;
+    case Qt::RightButton:
+        waehleZeile(zeile);
+        onRightKlick(zeile, spalte, ereignis);
+        break;
+    default:
+        break;
+    }
+}
+
+void VeraenderbareTabelle::mouseMoveEvent(QMouseEvent *ereignis)
+{
+    MehrzeiligeTabelle::mouseMoveEvent(ereignis);
+    const QPoint ort = ereignis->position().toPoint();
+    std::optional<QCursor> zeiger;
+    try {
+        zeiger = getErweitertesTabellenModell()->getCursor(rowAt(ort.y()), columnAt(ort.x()));
+    } catch (const std::exception &) {
+        // An index the model cannot answer for gets the default cursor.
+    }
+    if (zeiger)
+        viewport()->setCursor(*zeiger);
+    else
+        viewport()->unsetCursor();
+}
+
+void VeraenderbareTabelle::onRightKlick(int row, int, QMouseEvent *ereignis)
+{
+    if (ereignis->button() != Qt::RightButton || !getErweitertesTabellenModell()->contextAddingEnabled())
+        return;
+    // The entries call the model directly: its own edits send the change notices.
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(Resource::getIconPlusKlein().icon(), QStringLiteral("davor einfügen"), this, [this, row] {
+        ohneAbbruch([this, row] { getErweitertesTabellenModell()->insertAt(row); });
+    });
+    menu->addAction(Resource::getIconPlusKlein().icon(), QStringLiteral("danach einfügen"), this, [this, row] {
+        ohneAbbruch([this, row] { getErweitertesTabellenModell()->insertAt(row + 1); });
+    });
+    menu->addAction(Resource::getIconDeleteKlein().icon(), QStringLiteral("löschen"), this, [this, row] {
+        ohneAbbruch([this, row] { getErweitertesTabellenModell()->deleteRow(row); });
+    });
+    menu->popup(viewport()->mapToGlobal(ereignis->position().toPoint()));
+}
+
+void VeraenderbareTabelle::zeigeEingabeHilfe(int row, int column, const QMouseEvent &ereignis)
+{
+    std::shared_ptr<eingabehilfen::EingabeHilfe> hilfe =
+        getErweitertesTabellenModell()->getEingabeHilfe(row, column);
+    if (!hilfe)
+        return;
+    if (auto *textHilfe = dynamic_cast<eingabehilfen::EingabeHilfeText *>(hilfe.get())) {
+        QMenu *menu = textHilfe->getPopup(this, row, column).release();
+        if (menu == nullptr)
+            return;
+        menu->setParent(this, menu->windowFlags());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->setStyleSheet(QStringLiteral("QMenu { border: 2px solid %1; padding: 2px; }")
+                                .arg(QColor(Style::BLAU).name()));
+        haltefest(menu, std::move(hilfe));
+        const QRect zelle = visualRect(model()->index(row, column));
+        menu->popup(viewport()->mapToGlobal(QPoint(zelle.left(), zelle.top() + zelle.height())));
+        return;
+    }
+
+    auto *dialog = new QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Pultaris-Eingabehilfe"));
+    dialog->setWindowIcon(Resource::getIconStift().icon());
+    // The field the help fills: the cell editor's kind of field, prepared empty.
+    auto *feld = new text::HTMLTextFeld(dialog);
+    feld->hide();
+    auto *rahmen = new BorderLayoutPanel;
+    rahmen->setRahmen(hilfeRahmen());
+    if (QWidget *inhalt = hilfe->getPanel(feld, dialog))
+        rahmen->addCenter(inhalt);
+    auto *anordnung = new QVBoxLayout(dialog);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->addWidget(rahmen);
+    haltefest(dialog, std::move(hilfe));
+    dialog->adjustSize();
+    const int w = dialog->width();
+    const int h = dialog->height();
+    const QPoint zeiger = ereignis.globalPosition().toPoint();
+    const QRect bildschirm = screen()->geometry();
+    dialog->move(std::min(zeiger.x(), bildschirm.width() - w) - w / 2,
+                 std::min(zeiger.y(), bildschirm.height() - h) - h / 2);
+    // Closes as soon as another window takes the focus.
+    connect(qApp, &QGuiApplication::focusWindowChanged, dialog, [dialog](QWindow *fenster) {
+        if (fenster != nullptr && fenster != dialog->windowHandle())
+            dialog->close();
+    });
+    dialog->show();
+}
+
+// --- keys while a cell is being edited ---
+
+bool VeraenderbareTabelle::tastaturVerarbeitungImEditor(QKeyEvent *ereignis)
+{
+    TabellenModell *modell = getErweitertesTabellenModell();
+    if (ereignis->key() == Qt::Key_Tab) {
+        if (isEditing()) {
+            int zeile = getEditingRow();
+            int spalte = getEditingColumn() + 1;
+            stopCellEditing();
+            if (spalte >= model()->columnCount()) {
+                ++zeile;
+                spalte = 0;
+            }
+            if (zeile >= model()->rowCount())
+                modell->insertAt(modell->getRowCount());
+            waehleZelle(zeile, spalte);
+            editCellAt(zeile, spalte);
+        }
+        return true;
+    }
+    if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
+        const int spalte = getEditingColumn();
+        if (modell->istMehrzeilig(spalte) && !(ereignis->modifiers() & Qt::ControlModifier))
+            return false;
+        const int zeile = getEditingRow();
+        stopCellEditing();
+        if (zeile < model()->rowCount() - 1)
+            waehleZelle(zeile + 1, spalte);
+        return true;
+    }
+    return false;
+}
+
+// --- font zoom ---
+
+void VeraenderbareTabelle::schriftGroesser()
+{
+    if (schriftgroesse >= MAX_SCHRITTE) {
+        gemarkor::Meldungen::userMessage(QStringLiteral("Maximalgröße erreicht"));
+        return;
+    }
+    ++schriftgroesse;
+    updateSchriftgroesse();
+}
+
+void VeraenderbareTabelle::schriftKleiner()
+{
+    if (schriftgroesse <= -MAX_SCHRITTE) {
+        gemarkor::Meldungen::userMessage(QStringLiteral("Minimalgröße erreicht"));
+        return;
+    }
+    --schriftgroesse;
+    updateSchriftgroesse();
+}
+
+void VeraenderbareTabelle::defaultSchriftgroesse()
+{
+    if (schriftgroesse == 0)
+        return;
+    schriftgroesse = 0;
+    updateSchriftgroesse();
+}
+
+void VeraenderbareTabelle::updateSchriftgroesse()
+{
+    // The base is the look's text-pane font, read anew at every step.
+    const auto basis = static_cast<float>(QApplication::font("QTextEdit").pointSizeF());
+    setSchriftGroesse(basis * (1.0f + 0.1f * static_cast<float>(schriftgroesse)));
+    aktualisiere();
+}
+
+} // namespace komponenten::tabelle

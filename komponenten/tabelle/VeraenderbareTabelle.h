@@ -1,0 +1,145 @@
+// The editable table of the kit: a multi-line table with its tool bar, context menu, row moving, font zoom and empty-table hint.
+#pragma once
+
+#include "komponenten/tabelle/MehrzeiligeTabelle.h"
+
+#include <QList>
+#include <QString>
+
+class QAbstractScrollArea;
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace komponenten {
+class BorderLayoutPanel;
+class VButton;
+class VToolbar;
+} // namespace komponenten
+
+namespace komponenten::tabelle {
+
+// What the table offers is decided by its model's hooks (TabellenModell):
+// - the tool bar above the table, by the bit mask showButtons(): add and delete,
+//   move up and down, PDF, print (in this order), then getToolbarActions(), with
+//   the overflow button at its right; no tool bar when there is nothing to show;
+// - a right click on a cell selects its row and opens "davor einfügen",
+//   "danach einfügen", "löschen" (unless contextAddingEnabled() says no);
+// - under the table the zoom bar (larger, normal, smaller text in steps of a
+//   tenth, six each way) or, exactly while the model has no rows, the hint
+//   "Keine Tabellendaten vorhanden." (unless hinweisLeertabelleAnzeigen() says no);
+//   the choice is made on every change notice of the model;
+// - Tab and Enter while a cell is being edited move on to the next cell, Tab
+//   appending a row after the last cell of the last row.
+//
+// Views show getPanel(), never the bare table. The panel holds the table as a Qt
+// child: deleting the panel deletes the table. The model belongs to the caller
+// and must outlive the table; the table registers itself with the model's
+// setTable and unregisters when it is deleted.
+class VeraenderbareTabelle : public MehrzeiligeTabelle
+{
+    Q_OBJECT
+
+public:
+    static constexpr int BUTTONS_ADD_AND_DELETE = 1;
+    static constexpr int BUTTON_EDIT = 2; // no button answers to it
+    static constexpr int BUTTONS_SORT = 4;
+    static constexpr int BUTTON_PDF = 8;
+    static constexpr int BUTTON_PRINT = 16;
+
+    // The zoom steps reach from -MAX_SCHRITTE to +MAX_SCHRITTE, a tenth of the base size each.
+    static constexpr int MAX_SCHRITTE = 6;
+
+    // The text of the empty-table hint, as the label shows it.
+    static const QString LEERTABELLE_HINWEIS;
+
+    explicit VeraenderbareTabelle(TabellenModell *model);
+    ~VeraenderbareTabelle() override;
+
+    QWidget *getPanel() const;
+    VToolbar *getToolbar() const;
+    // The table is its own scroll area.
+    QAbstractScrollArea *getScrollleiste();
+    VButton *getButtonAdd() const;
+    VButton *getButtonDelete() const;
+
+    // Append a component to the tool bar (a VButton becomes 35 x 35 pixels; the
+    // second keeps the component's size) or to the zoom bar.
+    void addComponentToToolbar(QWidget *component);
+    void addComponentInOriginalSizeToToolbar(QWidget *component);
+    void addComponentToToolbarSouth(QWidget *component);
+
+    // Ends a running edit; its text goes to the model.
+    void stopEditing();
+    // The model's change notice.
+    void onDeleted();
+    // The change notice, which also chooses between zoom bar and hint.
+    void aktualisiere();
+
+    // Deletes the selected rows from the last to the first, then sends one change
+    // notice and clears the selection. A deleteRow that throws is logged (not
+    // shown); the rows after it stay and no change notice follows.
+    void deleteActiveRow();
+
+    // Opens the context menu of the row at the event's position (right button only).
+    void onRightKlick(int row, int column, QMouseEvent *ereignis);
+
+    // Font zoom: one step larger, smaller, or back to the base size.
+    void schriftGroesser();
+    void schriftKleiner();
+    void defaultSchriftgroesse();
+
+    bool tastaturVerarbeitungImEditor(QKeyEvent *ereignis) override;
+
+protected:
+    void tableChanged() override;
+    void mousePressEvent(QMouseEvent *ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent *ereignis) override;
+    void mouseReleaseEvent(QMouseEvent *ereignis) override;
+    void mouseMoveEvent(QMouseEvent *ereignis) override;
+
+private:
+    // The tool-bar buttons' work, each silent when the selection does not allow it.
+    void zeileHinzufuegen();
+    void zeileHoch();
+    void zeileRunter();
+
+    void createGUI();
+    void gestalte();
+    void createToolbar();
+    void createAddAndDeleteButtons();
+    void createSortButtons();
+    void createPDFButton();
+    void createPrintButton();
+    void createPanelSouth();
+    void addSelectionListeners();
+    void checkLeertabelle();
+    void updateSchriftgroesse();
+    void zeilenauswahlGeaendert();
+    void waehleZeile(int row);
+    void setzeAuswahlInZeile(int row, const QList<int> &columns);
+    void zeigeEingabeHilfe(int row, int column, const QMouseEvent &ereignis);
+    QAction *aktion(const QIcon &icon, void (VeraenderbareTabelle::*arbeit)());
+    VButton *zoomKnopf(const QIcon &icon, const QString &tipp, void (VeraenderbareTabelle::*arbeit)());
+
+    BorderLayoutPanel *panel;
+    VToolbar *toolbar;
+    VButton *buttonAdd = nullptr;
+    VButton *buttonDelete = nullptr;
+    VButton *buttonUp;
+    VButton *buttonDown;
+    BorderLayoutPanel *panelGesamt;
+    BorderLayoutPanel *panelSouth;
+    VToolbar *toolbarSouth;
+    QLabel *labelTabelleLeer;
+    // What the strip under the table shows: the zoom bar or the hint.
+    QWidget *suedInhalt = nullptr;
+    int schriftgroesse = 0; // the zoom step
+    // The cell under the last mouse press: a release on the same cell is a click.
+    int gedrueckteZeile = -1;
+    int gedrueckteSpalte = -1;
+    // The rows selected at the last selection notice.
+    QList<int> ausgewaehlteZeilen;
+};
+
+} // namespace komponenten::tabelle

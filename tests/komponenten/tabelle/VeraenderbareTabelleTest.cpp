@@ -1,0 +1,456 @@
+// Tests of the editable table: tool bar by mask, row buttons, context menu, Tab and Enter, font zoom, empty-table hint.
+#include "komponenten/tabelle/VeraenderbareTabelle.h"
+
+#include "eingabehilfen/EingabeHilfeText.h"
+#include "gemarkor/Meldungen.h"
+#include "komponenten/VButton.h"
+#include "komponenten/VToolbar.h"
+#include "komponenten/tabelle/ProtokollModell.h"
+#include "komponenten/text/HTMLTextFeld.h"
+#include "support/SkriptDialoge.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using komponenten::VButton;
+using komponenten::tabelle::VeraenderbareTabelle;
+using kardolin_test::ProtokollModell;
+
+namespace {
+
+// A text help for cell (1, 1) and a help with a panel for cell (2, 0).
+class TextHilfe : public eingabehilfen::EingabeHilfeText
+{
+public:
+    std::unique_ptr<QMenu> getPopup(QTextEdit *) override { return std::make_unique<QMenu>(); }
+    std::unique_ptr<QMenu> getPopup(VeraenderbareTabelle *, int row, int column) override
+    {
+        gefragt = {row, column};
+        auto menu = std::make_unique<QMenu>();
+        menu->addAction(QStringLiteral("Eiche"));
+        return menu;
+    }
+    std::pair<int, int> gefragt{-1, -1};
+};
+
+class PanelHilfe : public eingabehilfen::EingabeHilfe
+{
+public:
+    QWidget *getPanel(QTextEdit *, QDialog *) override { return new QLabel(QStringLiteral("Palette")); }
+};
+
+class HilfeModell : public ProtokollModell
+{
+public:
+    using ProtokollModell::ProtokollModell;
+    std::shared_ptr<eingabehilfen::EingabeHilfe> getEingabeHilfe(int row, int column) const override
+    {
+        if (row == 1 && column == 1)
+            return textHilfe;
+        if (row == 2 && column == 0)
+            return std::make_shared<PanelHilfe>();
+        return nullptr;
+    }
+    std::shared_ptr<TextHilfe> textHilfe = std::make_shared<TextHilfe>();
+};
+
+class VeraenderbareTabelleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { gemarkor::Meldungen::zuruecksetzenFuerTests(); }
+
+    void baue()
+    {
+        tabelle = new VeraenderbareTabelle(&modell);
+        panel.reset(tabelle->getPanel());
+        panel->resize(500, 400);
+        panel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+        modell.nimmProtokoll();
+    }
+
+    QRect zelle(int row, int column) const { return tabelle->visualRect(modell.index(row, column)); }
+
+    void klicke(int row, int column, Qt::MouseButton knopf = Qt::LeftButton)
+    {
+        QTest::mouseClick(tabelle->viewport(), knopf, {}, zelle(row, column).center());
+    }
+
+    void bearbeite(int row, int column)
+    {
+        const QPoint mitte = zelle(row, column).center();
+        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, mitte);
+        QTest::mouseDClick(tabelle->viewport(), Qt::LeftButton, {}, mitte);
+        QTest::mouseRelease(tabelle->viewport(), Qt::LeftButton, {}, mitte);
+        ASSERT_TRUE(tabelle->isEditing());
+    }
+
+    void waehleZeilen(const QList<int> &zeilen, int spalte = 0)
+    {
+        tabelle->clearSelection();
+        for (int zeile : zeilen)
+            tabelle->selectionModel()->select(modell.index(zeile, spalte), QItemSelectionModel::Select);
+    }
+
+    // The tool tips of the tool bar's components, from the left.
+    QStringList werkzeuge() const
+    {
+        QStringList tipps;
+        QLayout *anordnung = tabelle->getToolbar()->layout();
+        for (int i = 0; i < anordnung->count(); ++i)
+            tipps << anordnung->itemAt(i)->widget()->toolTip();
+        return tipps;
+    }
+
+    VButton *knopf(const QString &tipp) const
+    {
+        for (VButton *kandidat : panel->findChildren<VButton *>())
+            if (kandidat->toolTip() == tipp)
+                return kandidat;
+        return nullptr;
+    }
+
+    // What the strip under the table shows: the hint or the zoom bar.
+    bool zeigtHinweis() const
+    {
+        auto *hinweis = panel->findChild<QLabel *>();
+        return hinweis->text() == VeraenderbareTabelle::LEERTABELLE_HINWEIS && hinweis->isVisible()
+               && !knopf(QStringLiteral("Schrift vergrößern"))->isVisible();
+    }
+    bool zeigtZoomleiste() const
+    {
+        return !panel->findChild<QLabel *>()->isVisible() && knopf(QStringLiteral("Schrift vergrößern"))->isVisible();
+    }
+
+    kardolin_test::SkriptDialogeInstalliert dialoge;
+    HilfeModell modell{5, 3};
+    VeraenderbareTabelle *tabelle = nullptr;
+    std::unique_ptr<QWidget> panel;
+};
+
+TEST_F(VeraenderbareTabelleTest, DieWerkzeugleisteFolgtDerKnopfmaske)
+{
+    const QString hinzu = QStringLiteral("Punkt hinzufügen.");
+    const QString weg = QStringLiteral("Punkt löschen.");
+    const QString hoch = QStringLiteral("Ausgewählte Zeile noch oben verschieben.");
+    const QString runter = QStringLiteral("Ausgewählte Zeile nach unten verschieben.");
+    const QString pdf = QStringLiteral("PDF-Datei der Tabelle anzeigen");
+    const QString drucken = QStringLiteral("Druckdialog für Tabelle anzeigen");
+    const struct
+    {
+        int maske;
+        QStringList erwartet;
+    } faelle[] = {
+        {0, {}},
+        {1, {hinzu, weg}},
+        {2, {}},
+        {4, {hoch, runter}},
+        {5, {hinzu, weg, hoch, runter}},
+        {31, {hinzu, weg, hoch, runter, pdf, drucken}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.maske);
+        modell.maske = fall.maske;
+        baue();
+        EXPECT_EQ(werkzeuge(), fall.erwartet);
+        // No tool bar at all (and no overflow button) when there is nothing to show.
+        EXPECT_EQ(tabelle->getToolbar()->isVisibleTo(panel.get()), !fall.erwartet.isEmpty());
+        EXPECT_EQ(tabelle->getButtonAdd() != nullptr, (fall.maske & 1) != 0);
+        panel.reset();
+    }
+}
+
+TEST_F(VeraenderbareTabelleTest, HinzufuegenHaengtEineZeileAnUndBearbeitetIhreErsteZelle)
+{
+    modell.maske = VeraenderbareTabelle::BUTTONS_ADD_AND_DELETE;
+    baue();
+    tabelle->getButtonAdd()->click();
+
+    EXPECT_EQ(modell.nimmProtokoll().filter(QStringLiteral("insertAt")), QStringList{"insertAt(5)"});
+    ASSERT_TRUE(tabelle->isEditing());
+    EXPECT_EQ(tabelle->getEditingRow(), 5);
+    EXPECT_EQ(tabelle->getEditingColumn(), 0);
+    EXPECT_EQ(tabelle->currentIndex(), modell.index(5, 0));
+    QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("P6"));
+    tabelle->stopEditing();
+    EXPECT_EQ(modell.getValueAt(5, 0).toString(), QStringLiteral("P6"));
+}
+
+TEST_F(VeraenderbareTabelleTest, LoeschenGehtVonDerLetztenZurErstenGewaehltenZeile)
+{
+    modell.maske = VeraenderbareTabelle::BUTTONS_ADD_AND_DELETE;
+    baue();
+    tabelle->getButtonDelete()->click(); // nothing selected: nothing happens
+    EXPECT_TRUE(modell.nimmProtokoll().filter(QStringLiteral("deleteRow")).isEmpty());
+
+    waehleZeilen({1, 3, 4});
+    tabelle->getButtonDelete()->click();
+    EXPECT_EQ(modell.nimmProtokoll().filter(QStringLiteral("deleteRow")),
+              (QStringList{"deleteRow(4)", "deleteRow(3)", "deleteRow(1)"}));
+    EXPECT_EQ(modell.getRowCount(), 2);
+    EXPECT_EQ(modell.getValueAt(1, 0).toString(), QStringLiteral("z2s0"));
+    EXPECT_TRUE(tabelle->getSelectedRows().isEmpty());
+    EXPECT_FALSE(tabelle->getButtonDelete()->isEnabled());
+}
+
+TEST_F(VeraenderbareTabelleTest, EinScheiterndesLoeschenWirdProtokolliertUndHaeltDieRestlichenZeilen)
+{
+    modell.maske = VeraenderbareTabelle::BUTTONS_ADD_AND_DELETE;
+    modell.scheiterndeZeile = 3;
+    baue();
+    waehleZeilen({1, 3, 4});
+    tabelle->deleteActiveRow();
+
+    EXPECT_EQ(modell.nimmProtokoll().filter(QStringLiteral("deleteRow")),
+              (QStringList{"deleteRow(4)", "deleteRow(3)"}));
+    EXPECT_EQ(modell.getRowCount(), 4);
+    EXPECT_EQ(gemarkor::Meldungen::getNonUserMessages().size(), 1);
+    EXPECT_TRUE(dialoge->aufrufe().empty());
+    EXPECT_TRUE(tabelle->getSelectedRows().isEmpty());
+}
+
+TEST_F(VeraenderbareTabelleTest, VerschiebenNimmtDieAuswahlMit)
+{
+    modell.maske = VeraenderbareTabelle::BUTTONS_SORT;
+    baue();
+    VButton *hoch = knopf(QStringLiteral("Ausgewählte Zeile noch oben verschieben."));
+    VButton *runter = knopf(QStringLiteral("Ausgewählte Zeile nach unten verschieben."));
+    EXPECT_FALSE(hoch->isEnabled());
+
+    waehleZeilen({2}, 1);
+    EXPECT_TRUE(hoch->isEnabled());
+    hoch->click();
+    EXPECT_EQ(modell.nimmProtokoll().filter(QRegularExpression("^(up|down|swap)")), (QStringList{"up", "swap(2,1)"}));
+    EXPECT_EQ(modell.getValueAt(1, 0).toString(), QStringLiteral("z2s0"));
+    EXPECT_EQ(tabelle->currentIndex(), modell.index(1, 1));
+    EXPECT_EQ(tabelle->selectionModel()->selectedIndexes(), QModelIndexList{modell.index(1, 1)});
+
+    runter->click();
+    runter->click();
+    EXPECT_EQ(modell.nimmProtokoll().filter(QRegularExpression("^(up|down|swap)")),
+              (QStringList{"down", "swap(1,2)", "down", "swap(2,3)"}));
+    EXPECT_EQ(tabelle->getSelectedRows(), QList<int>{3});
+
+    // At the ends nothing moves.
+    waehleZeilen({0});
+    hoch->click();
+    waehleZeilen({4});
+    runter->click();
+    EXPECT_TRUE(modell.nimmProtokoll().filter(QRegularExpression("^(up|down|swap)")).isEmpty());
+}
+
+TEST_F(VeraenderbareTabelleTest, DasKontextmenueWaehltDieZeileUndRuftDasModell)
+{
+    baue();
+    klicke(2, 1, Qt::RightButton);
+    EXPECT_EQ(tabelle->getSelectedRows(), QList<int>{2});
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList eintraege;
+    for (QAction *eintrag : menu->actions())
+        eintraege << eintrag->text();
+    EXPECT_EQ(eintraege, (QStringList{"davor einfügen", "danach einfügen", "löschen"}));
+
+    const struct
+    {
+        int eintrag;
+        QString erwartet;
+    } faelle[] = {{0, "insertAt(2)"}, {1, "insertAt(3)"}, {2, "deleteRow(2)"}};
+    for (const auto &fall : faelle) {
+        menu->actions().at(fall.eintrag)->trigger();
+        EXPECT_EQ(modell.nimmProtokoll().filter(QRegularExpression("^(insertAt|deleteRow)")),
+                  QStringList{fall.erwartet});
+    }
+    menu->close();
+
+    // Below the last row there is no cell, and no menu.
+    QTest::mouseClick(tabelle->viewport(), Qt::RightButton, {}, QPoint(50, tabelle->viewport()->height() - 5));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(VeraenderbareTabelleTest, OhneKontextEinfuegenGibtEsKeinMenue)
+{
+    modell.kontextmenue = false;
+    baue();
+    klicke(1, 0, Qt::RightButton);
+    EXPECT_EQ(tabelle->getSelectedRows(), QList<int>{1});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(VeraenderbareTabelleTest, EinLinksklickZeigtDieZeileUndMeldetDenKlick)
+{
+    baue();
+    klicke(3, 2);
+    // The press selects the row (which shows it), the click shows it and reports.
+    EXPECT_EQ(modell.nimmProtokoll(),
+              (QStringList{"onSelectionChanged(1)", "show(3)", "show(3)", "onKlick(3,2)"}));
+}
+
+TEST_F(VeraenderbareTabelleTest, TabGehtZurNaechstenZelleUndHaengtNachDerLetztenEineZeileAn)
+{
+    baue();
+    bearbeite(1, 2);
+    QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("a"));
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Tab);
+    EXPECT_EQ(modell.getValueAt(1, 2).toString(), QStringLiteral("z1s2a"));
+    ASSERT_TRUE(tabelle->isEditing());
+    EXPECT_EQ(tabelle->getEditingRow(), 2);
+    EXPECT_EQ(tabelle->getEditingColumn(), 0);
+
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Tab);
+    EXPECT_EQ(tabelle->getEditingColumn(), 1);
+    EXPECT_FALSE(tabelle->getEditorFeld()->getText().contains(u'\t'));
+
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Escape);
+    bearbeite(4, 2);
+    QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("b"));
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Tab);
+    EXPECT_EQ(modell.getValueAt(4, 2).toString(), QStringLiteral("z4s2b"));
+    EXPECT_TRUE(modell.nimmProtokoll().contains("insertAt(5)"));
+    ASSERT_TRUE(tabelle->isEditing());
+    EXPECT_EQ(tabelle->getEditingRow(), 5);
+    EXPECT_EQ(tabelle->getEditingColumn(), 0);
+    EXPECT_EQ(tabelle->currentIndex(), modell.index(5, 0));
+}
+
+TEST_F(VeraenderbareTabelleTest, EnterSpeichertUndWaehltDieZelleDarunter)
+{
+    modell.mehrzeiligeSpalte = 1;
+    baue();
+    bearbeite(2, 0);
+    QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("c"));
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Return);
+    EXPECT_EQ(modell.getValueAt(2, 0).toString(), QStringLiteral("z2s0c"));
+    EXPECT_FALSE(tabelle->isEditing());
+    EXPECT_EQ(tabelle->currentIndex(), modell.index(3, 0));
+
+    // In the last row the text is only stored.
+    bearbeite(4, 0);
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Enter);
+    EXPECT_FALSE(tabelle->isEditing());
+    EXPECT_TRUE(tabelle->getSelectedRows().isEmpty());
+
+    // A multi-line column takes Enter as a line break; Ctrl+Enter ends the edit.
+    bearbeite(0, 1);
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Return);
+    QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("d"));
+    ASSERT_TRUE(tabelle->isEditing());
+    EXPECT_EQ(tabelle->getEditorFeld()->getText(), QStringLiteral("z0s1\nd"));
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(tabelle->isEditing());
+    EXPECT_EQ(modell.getValueAt(0, 1).toString(), QStringLiteral("z0s1\nd"));
+    EXPECT_EQ(tabelle->currentIndex(), modell.index(1, 1));
+}
+
+TEST_F(VeraenderbareTabelleTest, DieSchriftWaechstUndSchrumpftUmHoechstensSechsSchritte)
+{
+    baue();
+    const float basis = static_cast<float>(QApplication::font("QTextEdit").pointSizeF());
+    VButton *groesser = knopf(QStringLiteral("Schrift vergrößern"));
+    VButton *kleiner = knopf(QStringLiteral("Schrift verkleinern"));
+    VButton *normal = knopf(QStringLiteral("Normale Schriftgröße"));
+
+    normal->click(); // at step 0: nothing, the fields keep their own font
+    EXPECT_EQ(tabelle->getSchriftGroesse(), -1.0f);
+    const int zeilenhoehe = tabelle->rowHeight(0);
+    for (int i = 0; i < 6; ++i)
+        groesser->click();
+    EXPECT_FLOAT_EQ(tabelle->getSchriftGroesse(), basis * 1.6f);
+    EXPECT_GT(tabelle->rowHeight(0), zeilenhoehe);
+    EXPECT_TRUE(dialoge->informationen().empty());
+    groesser->click();
+    EXPECT_EQ(dialoge->informationen(), std::vector<QString>{"Maximalgröße erreicht"});
+    EXPECT_FLOAT_EQ(tabelle->getSchriftGroesse(), basis * 1.6f);
+
+    normal->click();
+    EXPECT_FLOAT_EQ(tabelle->getSchriftGroesse(), basis);
+    for (int i = 0; i < 6; ++i)
+        kleiner->click();
+    EXPECT_FLOAT_EQ(tabelle->getSchriftGroesse(), basis * (1.0f - 0.6f));
+    dialoge->vergiss();
+    kleiner->click();
+    EXPECT_EQ(dialoge->informationen(), std::vector<QString>{"Minimalgröße erreicht"});
+}
+
+// A table built empty used to keep its hint after rows were added: the choice
+// follows every change notice now.
+TEST_F(VeraenderbareTabelleTest, DerHinweisStehtGenauSolangeDieTabelleKeineZeilenHat)
+{
+    modell.setzeZeilen(0);
+    modell.maske = VeraenderbareTabelle::BUTTONS_ADD_AND_DELETE;
+    baue();
+    EXPECT_TRUE(zeigtHinweis());
+
+    modell.insertAt(0);
+    EXPECT_TRUE(zeigtZoomleiste());
+
+    modell.deleteRow(0);
+    EXPECT_TRUE(zeigtHinweis());
+
+    // The hook can switch the hint off: then the zoom bar stays.
+    modell.hinweis = false;
+    modell.fireTableDataChanged();
+    EXPECT_TRUE(zeigtZoomleiste());
+}
+
+TEST_F(VeraenderbareTabelleTest, EineTabelleMitZeilenZeigtDieZoomleisteUndNachDemLeerenDenHinweis)
+{
+    modell.setzeZeilen(1);
+    baue();
+    EXPECT_TRUE(zeigtZoomleiste());
+    modell.deleteRow(0);
+    EXPECT_TRUE(zeigtHinweis());
+}
+
+TEST_F(VeraenderbareTabelleTest, UeberKnopfzellenStehtDieHand)
+{
+    modell.knopfSpalte = 1;
+    baue();
+    const auto bewege = [this](QPoint ort) {
+        QMouseEvent bewegung(QEvent::MouseMove, ort, tabelle->viewport()->mapToGlobal(ort), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tabelle->viewport(), &bewegung);
+        return tabelle->viewport()->cursor().shape();
+    };
+    EXPECT_EQ(bewege(zelle(0, 1).center()), Qt::PointingHandCursor);
+    EXPECT_EQ(bewege(zelle(0, 0).center()), Qt::ArrowCursor);
+    EXPECT_EQ(bewege(zelle(1, 1).center()), Qt::ArrowCursor);
+}
+
+TEST_F(VeraenderbareTabelleTest, DerMittelklickOeffnetDieEingabehilfeDerZelle)
+{
+    baue();
+    klicke(0, 0, Qt::MiddleButton); // a cell without help: nothing opens
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    klicke(1, 1, Qt::MiddleButton);
+    EXPECT_EQ(tabelle->getSelectedRows(), QList<int>{1});
+    EXPECT_EQ(modell.textHilfe->gefragt, std::make_pair(1, 1));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Eiche"));
+    const QRect r = zelle(1, 1);
+    EXPECT_EQ(menu->pos(), tabelle->viewport()->mapToGlobal(QPoint(r.left(), r.top() + r.height())));
+    menu->close();
+
+    klicke(2, 0, Qt::MiddleButton);
+    QDialog *dialog = nullptr;
+    for (QWidget *fenster : QApplication::topLevelWidgets())
+        if (fenster->isVisible() && fenster->windowTitle() == QStringLiteral("Pultaris-Eingabehilfe"))
+            dialog = qobject_cast<QDialog *>(fenster);
+    ASSERT_NE(dialog, nullptr);
+    auto *palette = dialog->findChild<QLabel *>();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->text(), QStringLiteral("Palette"));
+    EXPECT_TRUE(palette->isVisible());
+    delete dialog;
+}
+
+} // namespace
