@@ -59,8 +59,7 @@ void Kartenschreiber::liste(const Liste<T> &liste)
     m_strom.ganz(qint32(liste.kapazitaet()));
     for (const auto &element : liste)
         objekt(element);
-    for (qsizetype frei = liste.kapazitaet() - liste.size(); frei > 0; --frei)
-        m_strom.nichts();
+    m_strom.leerePlaetze(liste.kapazitaet() - liste.size());
     m_strom.byte(BLOCKENDE);
 }
 

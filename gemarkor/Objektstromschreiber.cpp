@@ -6,6 +6,7 @@
 #include "gemarkor/Objektstrom.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace gemarkor {
@@ -93,13 +94,15 @@ void Objektstromschreiber::signatur(const char *signatur)
 
 void Objektstromschreiber::klasse(const Klassenbeschreibung &klasse)
 {
-    for (const auto &[geschrieben, handle] : m_klassen)
-        if (geschrieben == &klasse) {
-            rueckverweis(handle);
+    // Descriptors are static objects: their addresses, mixed, pick a place.
+    std::size_t platz = (reinterpret_cast<std::uintptr_t>(&klasse) * 0x9E3779B97F4A7C15ULL) >> 58;
+    for (; m_klassen[platz].klasse; platz = (platz + 1) % KLASSENPLAETZE)
+        if (m_klassen[platz].klasse == &klasse) {
+            rueckverweis(m_klassen[platz].handle);
             return;
         }
     byte(KLASSE);
-    m_klassen.emplace_back(&klasse, neuerHandle());
+    m_klassen[platz] = Klassenhandle{&klasse, neuerHandle()};
     utf(klasse.name);
     lang(klasse.version);
     byte(klasse.flags);

@@ -9,7 +9,9 @@
 #include <QByteArrayView>
 #include <QtEndian>
 
+#include <array>
 #include <bit>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -37,6 +39,8 @@ public:
 
     // Tag 70, an absent reference.
     void nichts() { byte(objektstrom::NULLVERWEIS); }
+    // `anzahl` times 70: the empty places of an array.
+    void leerePlaetze(qsizetype anzahl) { std::memset(platz(anzahl), objektstrom::NULLVERWEIS, std::size_t(anzahl)); }
     // Tag 71 and the handle of a record written earlier.
     void rueckverweis(qint32 handle)
     {
@@ -79,8 +83,17 @@ private:
     char *m_daten = nullptr;
     qsizetype m_laenge = 0;
     qint32 m_naechsterHandle;
+    // The handles of the descriptors written, in a small table with open
+    // addressing: a descriptor position follows nearly every object. It has
+    // room for several times the descriptors of Kartenklassen.
+    struct Klassenhandle
+    {
+        const Klassenbeschreibung *klasse = nullptr;
+        qint32 handle = 0;
+    };
+    static constexpr std::size_t KLASSENPLAETZE = 64;
+    std::array<Klassenhandle, KLASSENPLAETZE> m_klassen{};
     // Few enough to be searched one by one.
-    std::vector<std::pair<const Klassenbeschreibung *, qint32>> m_klassen;
     std::vector<std::pair<std::string_view, qint32>> m_signaturen;
 };
 

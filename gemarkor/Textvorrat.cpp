@@ -22,6 +22,12 @@ std::size_t streuwert(QByteArrayView bytes)
 
 } // namespace
 
+bool Textvorrat::Platz::haelt(QByteArrayView gesucht) const
+{
+    return bytes.size() == gesucht.size()
+           && std::memcmp(bytes.data(), gesucht.data(), std::size_t(gesucht.size())) == 0;
+}
+
 // About one place per 128 bytes of file, from 64 to 16384 places.
 Textvorrat::Textvorrat(qsizetype dateigroesse)
     : m_plaetze(std::bit_ceil(std::size_t(std::clamp<qsizetype>(dateigroesse / 128, 64, 16384))))
@@ -35,12 +41,17 @@ std::optional<QString> Textvorrat::text(QByteArrayView bytes)
         return leer;
     if (bytes.size() > MAX_GETEILT)
         return ModifiziertesUtf8::dekodiere(bytes);
-    Platz &platz = m_plaetze[streuwert(bytes) & (m_plaetze.size() - 1)];
-    if (platz.bytes.size() == bytes.size() && std::memcmp(platz.bytes.data(), bytes.data(), std::size_t(bytes.size())) == 0)
-        return platz.text;
+    // Two places per hash: the newer text first, the older second.
+    Platz *paar = &m_plaetze[2 * (streuwert(bytes) & (m_plaetze.size() / 2 - 1))];
+    if (paar[0].haelt(bytes))
+        return paar[0].text;
+    if (paar[1].haelt(bytes))
+        return paar[1].text;
     std::optional<QString> text = ModifiziertesUtf8::dekodiere(bytes);
-    if (text)
-        platz = Platz{bytes, *text};
+    if (text) {
+        paar[1] = std::move(paar[0]);
+        paar[0] = Platz{bytes, *text};
+    }
     return text;
 }
 

@@ -12,9 +12,9 @@ namespace gemarkor {
 // A class's file repeats its point names in every measurement: decoding a
 // name once and sharing the string (Qt copies on write) saves most of the
 // allocations of reading and much of the exercise's memory. The store is a
-// fixed table of places chosen by a hash of the bytes; a text that finds its
-// place taken replaces the one there, so no file can make a lookup slow. The
-// bytes looked up must stay in place as long as the store is used.
+// fixed table of pairs of places chosen by a hash of the bytes; a new text
+// takes the place of the older of its pair, so no file can make a lookup
+// slow. The bytes looked up must stay in place as long as the store is used.
 class Textvorrat
 {
 public:
@@ -32,6 +32,8 @@ private:
     {
         QByteArrayView bytes;
         QString text;
+
+        bool haelt(QByteArrayView gesucht) const;
     };
 
     std::vector<Platz> m_plaetze;
