@@ -108,18 +108,18 @@ QByteArrayView Objektstromleser::utf()
 
 // A new string record after its tag (74 or 7C); its handle follows those of
 // everything read before.
-QString Objektstromleser::zeichenkette(quint8 tag)
+daten::Text Objektstromleser::zeichenkette(quint8 tag)
 {
     const qsizetype stelle = m_position - 1;
     const qint64 laenge = tag == ZEICHENKETTE ? qint64(kurz()) : lang();
     if (laenge < 0)
         fehler(QStringLiteral("string of negative length %1").arg(laenge));
     brauche(laenge, "a string");
-    auto text = m_textvorrat.text(bytes(qsizetype(laenge)));
+    neuerHandle(Art::Text, nullptr, quint32(stelle));
+    daten::Text text = m_textvorrat.text(bytes(qsizetype(laenge)));
     if (!text)
         fehler(QStringLiteral("string is not modified UTF-8"));
-    neuerHandle(Art::Text, nullptr, quint32(stelle));
-    return std::move(*text);
+    return text;
 }
 
 // The text of the string record at `stelle`, which was read before.
@@ -159,10 +159,10 @@ daten::Text Objektstromleser::text()
 
 QString Objektstromleser::signatur()
 {
-    const daten::Text gelesen = text();
+    daten::Text gelesen = text();
     if (!gelesen)
         fehler(QStringLiteral("field without type signature"));
-    return *gelesen;
+    return std::move(*gelesen);
 }
 
 void Objektstromleser::klasse(const Klassenbeschreibung &erwartet)

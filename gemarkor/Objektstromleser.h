@@ -121,7 +121,7 @@ private:
     }
     quint16 kurz() { return zahl<quint16>("a length"); }
     QByteArrayView utf();
-    QString zeichenkette(quint8 tag);
+    daten::Text zeichenkette(quint8 tag);
     QString geteilteZeichenkette(qsizetype stelle);
     QString signatur();
     void klasse(const Klassenbeschreibung *erwartet);
