@@ -127,6 +127,8 @@ void VeraenderbareTabelle::createGUI()
         panel->addCenter(panelGesamt);
     }
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The table asks for room for all its rows and columns.
+    setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     auto *norden = new BorderLayoutPanel;
     const QList<QAction *> menuActions = modell->getMenuActions();

@@ -11,11 +11,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -64,7 +66,14 @@ public:
 class VeraenderbareTabelleTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { gemarkor::Meldungen::zuruecksetzenFuerTests(); }
+    // Failures go to the error log file in the working directory: a folder of the test's own.
+    void SetUp() override
+    {
+        gemarkor::Meldungen::zuruecksetzenFuerTests();
+        vorher = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    }
+    void TearDown() override { QDir::setCurrent(vorher); }
 
     void baue()
     {
@@ -129,6 +138,8 @@ protected:
         return !panel->findChild<QLabel *>()->isVisible() && knopf(QStringLiteral("Schrift vergrößern"))->isVisible();
     }
 
+    QTemporaryDir ordner;
+    QString vorher;
     kardolin_test::SkriptDialogeInstalliert dialoge;
     HilfeModell modell{5, 3};
     VeraenderbareTabelle *tabelle = nullptr;
@@ -269,6 +280,16 @@ TEST_F(VeraenderbareTabelleTest, DasKontextmenueWaehltDieZeileUndRuftDasModell)
                   QStringList{fall.erwartet});
     }
     menu->close();
+
+    // A failing row hook is logged; the menu's caller goes on.
+    modell.scheiterndeZeile = 1;
+    klicke(1, 0, Qt::RightButton);
+    menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    menu->actions().at(2)->trigger();
+    menu->close();
+    EXPECT_EQ(gemarkor::Meldungen::getNonUserMessages().size(), 1);
+    EXPECT_TRUE(dialoge->aufrufe().empty());
 
     // Below the last row there is no cell, and no menu.
     QTest::mouseClick(tabelle->viewport(), Qt::RightButton, {}, QPoint(50, tabelle->viewport()->height() - 5));
