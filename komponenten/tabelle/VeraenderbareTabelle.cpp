@@ -111,17 +111,16 @@ void VeraenderbareTabelle::createGUI()
     panelGesamt->addSouth(panelSouth);
     TabellenModell *modell = getErweitertesTabellenModell();
     if (modell->isHorizontalResizable()) {
-        auto *teiler = new QSplitter(Qt::Horizontal);
+        teiler = new QSplitter(Qt::Horizontal);
         panelGesamt->setMinimumSize(200, 200);
         teiler->addWidget(panelGesamt);
         teiler->addWidget(new QWidget);
         teiler->setHandleWidth(TEILER_BREITE);
         teiler->setStretchFactor(0, 1);
         teiler->setStretchFactor(1, 0);
-        int breite = 0;
-        for (int i = 0; i < modell->getColumnCount(); ++i)
-            breite += modell->getColWidth(i);
-        teiler->setSizes({breite, teiler->width() - breite});
+        // Qt scales sizes set before the splitter has its own: the divider is
+        // placed when the splitter first gets its size (eventFilter).
+        teiler->installEventFilter(this);
         panel->addCenter(teiler);
     } else {
         panel->addCenter(panelGesamt);
@@ -267,6 +266,19 @@ void VeraenderbareTabelle::addSelectionListeners()
 {
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &VeraenderbareTabelle::zeilenauswahlGeaendert);
+}
+
+bool VeraenderbareTabelle::eventFilter(QObject *beobachtet, QEvent *ereignis)
+{
+    if (beobachtet == teiler && ereignis->type() == QEvent::Resize) {
+        teiler->removeEventFilter(this);
+        const TabellenModell *modell = getErweitertesTabellenModell();
+        int breite = 0;
+        for (int i = 0; i < modell->getColumnCount(); ++i)
+            breite += modell->getColWidth(i);
+        teiler->setSizes({breite, teiler->width() - breite - teiler->handleWidth()});
+    }
+    return MehrzeiligeTabelle::eventFilter(beobachtet, ereignis);
 }
 
 // --- the strip under the table ---

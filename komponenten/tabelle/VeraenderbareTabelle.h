@@ -10,6 +10,7 @@ class QAbstractScrollArea;
 class QAction;
 class QLabel;
 class QMenu;
+class QSplitter;
 
 namespace komponenten {
 class BorderLayoutPanel;
@@ -97,6 +98,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *ereignis) override;
     void mouseReleaseEvent(QMouseEvent *ereignis) override;
     void mouseMoveEvent(QMouseEvent *ereignis) override;
+    bool eventFilter(QObject *beobachtet, QEvent *ereignis) override;
 
 private:
     // The tool-bar buttons' work, each silent when the selection does not allow it.
@@ -129,6 +131,8 @@ private:
     VButton *buttonUp;
     VButton *buttonDown;
     BorderLayoutPanel *panelGesamt;
+    // Only when the model asks for it: the table at its left, empty room at its right.
+    QSplitter *teiler = nullptr;
     BorderLayoutPanel *panelSouth;
     VToolbar *toolbarSouth;
     QLabel *labelTabelleLeer;

@@ -173,6 +173,18 @@ TEST_F(MehrzeiligeTabelleTest, ZiehenEinerSpaltengrenzeMisstDieZeilenNeu)
     EXPECT_EQ(tabelle->rowHeight(1), feldhoehe(LANGER_TEXT, tabelle->columnWidth(1)));
 }
 
+TEST_F(MehrzeiligeTabelleTest, EinSchmalererTabellenbereichMachtZeilenHoeher)
+{
+    // The last column takes the rest of the table's width.
+    modell.setzeText(1, 2, LANGER_TEXT);
+    baue();
+    const int breit = tabelle->rowHeight(1);
+    tabelle->resize(300, 300);
+    ASSERT_LT(tabelle->columnWidth(2), 200);
+    EXPECT_GT(tabelle->rowHeight(1), breit);
+    EXPECT_EQ(tabelle->rowHeight(1), feldhoehe(LANGER_TEXT, tabelle->columnWidth(2)));
+}
+
 TEST_F(MehrzeiligeTabelleTest, DieBearbeiteteZeileWaechstUndSchrumpftBeimTippen)
 {
     baue();

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
+#include <QSplitter>
+#include <QToolButton>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -472,6 +474,55 @@ TEST_F(VeraenderbareTabelleTest, DerMittelklickOeffnetDieEingabehilfeDerZelle)
     EXPECT_EQ(palette->text(), QStringLiteral("Palette"));
     EXPECT_TRUE(palette->isVisible());
     delete dialog;
+}
+
+// The model's own offers: tool-bar actions, an add menu, the split pane.
+class AngebotsModell : public ProtokollModell
+{
+public:
+    using ProtokollModell::ProtokollModell;
+    QList<QAction *> getToolbarActions() const override { return {extra}; }
+    QMenu *getAddPopupMenu() const override { return hinzufuegenMenu; }
+    bool isHorizontalResizable() const override { return true; }
+    int showButtons() const override { return VeraenderbareTabelle::BUTTONS_ADD_AND_DELETE; }
+
+    QAction *extra = new QAction(QStringLiteral("Extra"), this);
+    QMenu *hinzufuegenMenu = nullptr;
+};
+
+TEST(VeraenderbareTabelleAngebote, AktionenMenueUndTeilerKommenVomModell)
+{
+    AngebotsModell modell(2, 3);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Punkt aus Liste"));
+    modell.hinzufuegenMenu = &menu;
+    auto *tabelle = new VeraenderbareTabelle(&modell);
+    const std::unique_ptr<QWidget> panel(tabelle->getPanel());
+    panel->resize(600, 300);
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+
+    // After add and delete, the model's action as a plain button named by its text.
+    QLayout *leiste = tabelle->getToolbar()->layout();
+    ASSERT_EQ(leiste->count(), 3);
+    auto *extra = qobject_cast<QToolButton *>(leiste->itemAt(2)->widget());
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->defaultAction(), modell.extra);
+    EXPECT_EQ(extra->toolTip(), QStringLiteral("Extra"));
+
+    // With an add menu the add button opens it below itself instead of adding a row.
+    tabelle->getButtonAdd()->click();
+    EXPECT_TRUE(modell.nimmProtokoll().filter(QStringLiteral("insertAt")).isEmpty());
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.pos(), tabelle->getButtonAdd()->mapToGlobal(QPoint(0, tabelle->getButtonAdd()->height())));
+    menu.close();
+
+    // The table stands left of a splitter whose divider starts after its columns.
+    auto *teiler = panel->findChild<QSplitter *>();
+    ASSERT_NE(teiler, nullptr);
+    EXPECT_TRUE(teiler->widget(0)->isAncestorOf(tabelle));
+    EXPECT_EQ(teiler->handleWidth(), 7);
+    EXPECT_EQ(teiler->sizes().first(), 300);
 }
 
 } // namespace
