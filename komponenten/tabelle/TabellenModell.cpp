@@ -2,6 +2,7 @@
 #include "komponenten/tabelle/TabellenModell.h"
 
 #include "eingabehilfen/EingabePruefer.h"
+#include "komponenten/tabelle/TabellenDruck.h"
 #include "gemarkor/Meldungen.h"
 #include "lokalisationsschicht/ProgrammEinstellungen.h"
 #include "lokalisationsschicht/Resource.h"
@@ -169,7 +170,10 @@ bool TabellenModell::contextAddingEnabled() const
 
 void TabellenModell::showPDF() {}
 
-void TabellenModell::print() {}
+void TabellenModell::print()
+{
+    TabellenDruck::drucke(*this);
+}
 
 QString TabellenModell::getPrintHeading() const
 {

@@ -1,6 +1,7 @@
 // The kit's multi-line plain-text field that paints its own background, a table cell's background and marks.
 #include "komponenten/text/HTMLTextFeld.h"
 
+#include "komponenten/tabelle/MehrzeiligeTabelle.h"
 #include "komponenten/text/Hervorhebungsmaler.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -123,6 +124,25 @@ void HTMLTextFeld::setColToBePainted(int column)
 }
 
 void HTMLTextFeld::paintBackground(QPainter &, int, int) {}
+
+HTMLTextFeld *HTMLTextFeld::getTableCellRendererComponent(const QTableView *table,
+                                                          const QVariant &value, bool, bool hasFocus,
+                                                          int row, int column)
+{
+    using tabelle::MehrzeiligeTabelle;
+    if (const auto *mehrzeilig = qobject_cast<const MehrzeiligeTabelle *>(table)) {
+        if (mehrzeilig->getSchriftGroesse() != MehrzeiligeTabelle::KEINE_SCHRIFTGROESSE) {
+            QFont schrift = font();
+            schrift.setPointSizeF(mehrzeilig->getSchriftGroesse());
+            setFont(schrift);
+        }
+    }
+    setRowToBePainted(row);
+    setColToBePainted(column);
+    setBorder(hasFocus ? SELECTED_BORDER() : DEFAULT_BORDER());
+    setText(value.isValid() ? value.toString() : QString());
+    return this;
+}
 
 void HTMLTextFeld::maleHintergrund(QPainter &g)
 {

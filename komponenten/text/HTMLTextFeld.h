@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 class QMenu;
+class QTableView;
 
 namespace komponenten::text {
 
@@ -60,6 +61,15 @@ public:
     virtual void setRowToBePainted(int row);
     virtual int getColToBePainted() const;
     virtual void setColToBePainted(int column);
+
+    // Configures the field for a table cell and returns it: the text size of a
+    // MehrzeiligeTabelle that has one, the cell whose background the hook paints,
+    // SELECTED_BORDER when the cell has the focus (DEFAULT_BORDER otherwise), and the
+    // text form of the value ("" for none). isSelected is not used. The kit's own
+    // tables configure their fields through their cell editor instead.
+    HTMLTextFeld *getTableCellRendererComponent(const QTableView *table, const QVariant &value,
+                                                bool isSelected, bool hasFocus, int row,
+                                                int column);
 
     // Draws the field at its current size onto `g`, which stands at the field's top
     // left: how a table draws a cell through the field without showing it. In print

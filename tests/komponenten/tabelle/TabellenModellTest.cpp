@@ -4,6 +4,7 @@
 #include "eingabehilfen/EingabeHilfe.h"
 #include "eingabehilfen/EingabePruefer.h"
 #include "gemarkor/Meldungen.h"
+#include "komponenten/tabelle/VeraenderbareTabelle.h"
 #include "lokalisationsschicht/Resource.h"
 #include "support/SkriptDialoge.h"
 
@@ -201,6 +202,21 @@ TEST(TabellenModell, KopierenSagtDassEsNichtGehtUndAendertNichts)
     EXPECT_TRUE(modell.gesetzt.empty());
     EXPECT_EQ(zurueckgesetzt.count(), 0);
     gemarkor::Meldungen::zuruecksetzenFuerTests();
+}
+
+TEST(TabellenModell, DruckenFragtErstDenDruckdialogDerTabelle)
+{
+    kardolin_test::SkriptDialogeInstalliert dialoge;
+    NurLeseModell modell;
+    modell.print(); // shown by no table: nothing is asked
+    EXPECT_TRUE(dialoge->aufrufe().empty());
+
+    komponenten::tabelle::VeraenderbareTabelle tabelle(&modell);
+    EXPECT_EQ(modell.getTable(), &tabelle);
+    dialoge->druckeBeiDialog(false);
+    modell.print();
+    ASSERT_EQ(dialoge->aufrufe().size(), 1u);
+    EXPECT_EQ(dialoge->aufrufe()[0].art, kardolin_test::SkriptDialoge::Art::Druckdialog);
 }
 
 TEST(TabellenModell, TextspaltenZeigenDenTextUndLeerFuerNichts)

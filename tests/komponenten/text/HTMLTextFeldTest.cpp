@@ -1,12 +1,15 @@
 // Tests of the plain-text field: exact text round trips, its painting layers, its height for a width and its marks.
 #include "komponenten/text/HTMLTextFeld.h"
 
+#include "komponenten/tabelle/MehrzeiligeTabelle.h"
+#include "komponenten/tabelle/TabellenModell.h"
 #include "komponenten/text/Hervorhebungsmaler.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -304,4 +307,45 @@ TEST(HTMLTextFeld, DerRahmenRueckDenTextEinUndLiegtObenauf)
     }
     const QImage live = feld.grab().toImage();
     EXPECT_EQ(live.pixelColor(0, 0), fokus);
+}
+
+namespace {
+
+class ZweiSpalten : public komponenten::tabelle::TabellenModell
+{
+public:
+    int getColWidth(int) const override { return 50; }
+    int getRowCount() const override { return 2; }
+    int getColumnCount() const override { return 3; }
+};
+
+} // namespace
+
+TEST(HTMLTextFeld, AlsZellenzeichnerNimmtEsSchriftgroesseZelleRahmenUndText)
+{
+    ZweiSpalten modell;
+    komponenten::tabelle::MehrzeiligeTabelle tabelle(&modell);
+    HTMLTextFeld feld;
+    const qreal eigeneGroesse = feld.font().pointSizeF();
+
+    EXPECT_EQ(feld.getTableCellRendererComponent(&tabelle, QStringLiteral("<i>a</i>"), false, true, 1, 2),
+              &feld);
+    EXPECT_EQ(feld.font().pointSizeF(), eigeneGroesse); // no size set in the table yet
+    EXPECT_EQ(feld.getRowToBePainted(), 1);
+    EXPECT_EQ(feld.getColToBePainted(), 2);
+    EXPECT_EQ(feld.getText(), "<i>a</i>");
+    EXPECT_EQ(feld.getBorder().schichten().size(), HTMLTextFeld::SELECTED_BORDER().schichten().size());
+
+    tabelle.setSchriftGroesse(19.5f);
+    feld.getTableCellRendererComponent(&tabelle, QVariant(), true, false, 0, 0);
+    EXPECT_EQ(feld.font().pointSizeF(), 19.5);
+    EXPECT_EQ(feld.getText(), "");
+    EXPECT_EQ(feld.getBorder().schichten().size(), HTMLTextFeld::DEFAULT_BORDER().schichten().size());
+
+    // Any other table view leaves the font alone.
+    QTableView ansicht;
+    HTMLTextFeld anderes;
+    anderes.getTableCellRendererComponent(&ansicht, 7, false, false, 0, 1);
+    EXPECT_EQ(anderes.font().pointSizeF(), eigeneGroesse);
+    EXPECT_EQ(anderes.getText(), "7");
 }
