@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace gemarkor {
 
@@ -22,10 +21,9 @@ std::size_t streuwert(QByteArrayView bytes)
 
 } // namespace
 
-bool Textvorrat::Platz::haelt(QByteArrayView gesucht) const
+bool Textvorrat::Platz::haelt(std::size_t gesuchterWert, QByteArrayView bytes) const
 {
-    return bytes.size() == gesucht.size()
-           && std::memcmp(bytes.data(), gesucht.data(), std::size_t(gesucht.size())) == 0;
+    return streuwert == gesuchterWert && text.size() == bytes.size() && text == QLatin1StringView(bytes);
 }
 
 // About one place per 128 bytes of file, from 64 to 16384 places.
@@ -42,15 +40,17 @@ std::optional<QString> Textvorrat::text(QByteArrayView bytes)
     if (bytes.size() > MAX_GETEILT)
         return ModifiziertesUtf8::dekodiere(bytes);
     // Two places per hash: the newer text first, the older second.
-    Platz *paar = &m_plaetze[2 * (streuwert(bytes) & (m_plaetze.size() / 2 - 1))];
-    if (paar[0].haelt(bytes))
+    const std::size_t wert = streuwert(bytes);
+    Platz *paar = &m_plaetze[2 * (wert & (m_plaetze.size() / 2 - 1))];
+    if (paar[0].haelt(wert, bytes))
         return paar[0].text;
-    if (paar[1].haelt(bytes))
+    if (paar[1].haelt(wert, bytes))
         return paar[1].text;
     std::optional<QString> text = ModifiziertesUtf8::dekodiere(bytes);
-    if (text) {
+    // As many characters as bytes: all of them ASCII.
+    if (text && text->size() == bytes.size()) {
         paar[1] = std::move(paar[0]);
-        paar[0] = Platz{bytes, *text};
+        paar[0] = Platz{wert, *text};
     }
     return text;
 }

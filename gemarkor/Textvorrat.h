@@ -14,7 +14,8 @@ namespace gemarkor {
 // allocations of reading and much of the exercise's memory. The store is a
 // fixed table of pairs of places chosen by a hash of the bytes; a new text
 // takes the place of the older of its pair, so no file can make a lookup
-// slow. The bytes looked up must stay in place as long as the store is used.
+// slow. Only texts of ASCII characters are kept: their bytes and characters
+// correspond one to one, so a place is checked against the text it holds.
 class Textvorrat
 {
 public:
@@ -30,10 +31,10 @@ public:
 private:
     struct Platz
     {
-        QByteArrayView bytes;
+        std::size_t streuwert = 0;
         QString text;
 
-        bool haelt(QByteArrayView gesucht) const;
+        bool haelt(std::size_t gesuchterWert, QByteArrayView bytes) const;
     };
 
     std::vector<Platz> m_plaetze;

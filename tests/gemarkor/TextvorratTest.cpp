@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace gemarkor {
 namespace {
 
@@ -22,16 +20,16 @@ TEST(Textvorrat, gleicheBytesTeilenEinenText)
 }
 
 // Far more texts than the smallest table has places: every one is decoded
-// right, however often the places are taken over.
+// right, however often the places are taken over; texts beyond ASCII, which
+// are never kept, too.
 TEST(Textvorrat, verdraengteTexteBleibenRichtig)
 {
     Textvorrat vorrat(0);
-    std::vector<QByteArray> bytes;
-    for (int i = 0; i < 1000; ++i)
-        bytes.push_back(QByteArray::number(i) + "\xc3\xa4");
     for (int runde = 0; runde < 2; ++runde)
-        for (int i = 0; i < 1000; ++i)
-            ASSERT_EQ(vorrat.text(bytes[std::size_t(i)]), QString::number(i) + u'\u00E4') << i;
+        for (int i = 0; i < 1000; ++i) {
+            ASSERT_EQ(vorrat.text(QByteArray::number(i)), QString::number(i)) << i;
+            ASSERT_EQ(vorrat.text(QByteArray::number(i) + "\xc3\xa4"), QString::number(i) + u'\u00E4') << i;
+        }
     EXPECT_FALSE(vorrat.text(QByteArray("\xc3")));
     EXPECT_EQ(vorrat.text(QByteArray()), QString(""));
     EXPECT_EQ(vorrat.text(QByteArray(Textvorrat::MAX_GETEILT + 1, 'x')), QString(Textvorrat::MAX_GETEILT + 1, 'x'));
