@@ -285,6 +285,21 @@ TEST(Kartenformat, zonenkennungenAusDerDateiMuessenZonenBenennen)
     }
 }
 
+// The identifier must fit one block-data record; a longer one would give a
+// broken file, so the write fails instead.
+TEST(Kartenformat, zuLangeZonenkennungWirdNichtGeschrieben)
+{
+    const auto praktikum = frischesPraktikum();
+    praktikum->getAktiveKarte()->getLaengen().append(laenge(QString(), QString(), 1, Datum{0, QByteArray(254, 'Z')}));
+    QBuffer ziel;
+    ziel.open(QIODevice::WriteOnly);
+    EXPECT_THROW(Kartenformat::schreibe(*praktikum, ziel), KartenformatFehler);
+    EXPECT_TRUE(ziel.data().isEmpty());
+
+    praktikum->getAktiveKarte()->getLaengen()[0]->setDatum(Datum{0, QByteArray(253, 'Z')});
+    EXPECT_NO_THROW(Kartenformat::schreibe(*praktikum, ziel));
+}
+
 TEST(Kartenformat, einFehlerDesZielsWirdGemeldet)
 {
     QBuffer geschlossen;
