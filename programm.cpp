@@ -1,5 +1,7 @@
-// Process entry of the program.
+// Process entry of the program; the command line is never read.
+#include "gemarkor/Gemarkor.h"
+
 int main()
 {
-    return 0;
+    return gemarkor::Gemarkor::main();
 }

@@ -1,0 +1,91 @@
+// The program's main window: the main menu and the six tabs of the exercise.
+#include "gemarkor/Hauptfenster.h"
+
+#include "gemarkor/Daten.h"
+#include "gemarkor/DialogKoordinierungslinie.h"
+#include "gemarkor/Dialoge.h"
+#include "gemarkor/HauptMenu.h"
+#include "gemarkor/HauptfensterHinweis.h"
+#include "gemarkor/Mathematik.h"
+#include "gemarkor/PolygonZeichnung.h"
+#include "gemarkor/Rueckgaengig.h"
+#include "gemarkor/tabellen/TabellenModellFehler.h"
+#include "gemarkor/tabellen/TabellenModellKoordinierungsLinien.h"
+#include "gemarkor/tabellen/TabellenModellLaengen.h"
+#include "gemarkor/tabellen/TabellenModellPunkte.h"
+#include "gemarkor/tabellen/TabellenModellWinkel.h"
+#include "komponenten/BorderLayoutPanel.h"
+#include "komponenten/Erzeuge.h"
+#include "komponenten/tabelle/VeraenderbareTabelle.h"
+#include "lokalisationsschicht/Resource.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QTabWidget>
+
+namespace gemarkor {
+
+Hauptfenster::Hauptfenster()
+    : m_karten(new QTabWidget), m_erklaerung(komponenten::erzeuge<HauptfensterHinweis>())
+{
+    resize(BREITE, HOEHE);
+    setWindowTitle(TITEL_PRAEFIX + Daten::getDateiname());
+    lokalisationsschicht::Resource::createProgrammsymbol(this);
+    setCentralWidget(m_karten);
+
+    fuegeTabelleHinzu(std::make_unique<tabellen::TabellenModellPunkte>(), QStringLiteral("Punkte"));
+    fuegeTabelleHinzu(std::make_unique<tabellen::TabellenModellWinkel>(), QStringLiteral("Winkel"));
+    fuegeTabelleHinzu(std::make_unique<tabellen::TabellenModellLaengen>(), QStringLiteral("Längen"));
+    fuegeTabelleHinzu(
+        std::make_unique<tabellen::TabellenModellKoordinierungsLinien>(&DialogKoordinierungslinie::bearbeiten),
+        QStringLiteral("Koordinierungen"));
+    fuegePolygonZeichnerHinzu();
+    fuegeTabelleHinzu(std::make_unique<tabellen::TabellenModellFehler>(), QStringLiteral("Fehler"));
+
+    auto *leiste = new QMenuBar;
+    leiste->addMenu(HauptMenu::gebeHauptmenu());
+    setMenuBar(leiste);
+
+    connect(m_karten, &QTabWidget::currentChanged, this, [](int index) {
+        if (index == TAB_POLYGON)
+            Mathematik::berechneKoordinatenNeu();
+    });
+    Mathematik::berechneKoordinatenNeu();
+}
+
+Hauptfenster::~Hauptfenster()
+{
+    delete m_karten;
+}
+
+void Hauptfenster::fuegeTabelleHinzu(std::unique_ptr<komponenten::tabelle::TabellenModell> modell,
+                                     const QString &titel)
+{
+    auto *tabelle = new komponenten::tabelle::VeraenderbareTabelle(modell.get());
+    m_karten->addTab(tabelle->getPanel(), titel);
+    m_modelle.push_back(std::move(modell));
+}
+
+void Hauptfenster::fuegePolygonZeichnerHinzu()
+{
+    auto *panel = new komponenten::BorderLayoutPanel;
+    panel->addCenter(new PolygonZeichnung);
+    m_karten->addTab(panel, QStringLiteral("Polygon"));
+}
+
+void Hauptfenster::closeEvent(QCloseEvent *ereignis)
+{
+    if (Rueckgaengig::isVeraenderungen()
+        && Dialoge::aktuell().jaNeinFrage(QStringLiteral("Schließen?"),
+                                          QStringLiteral("Es existieren ungespeicherte Änderungen. Trotzdem schließen?"))
+               != Dialoge::Antwort::Ja) {
+        ereignis->ignore();
+        return;
+    }
+    ereignis->accept();
+    deleteLater();
+    QCoreApplication::quit();
+}
+
+} // namespace gemarkor

@@ -1,0 +1,65 @@
+// The program's main window: the main menu and the six tabs of the exercise.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QTabWidget;
+
+namespace komponenten {
+class Hinweisfeld;
+namespace tabelle {
+class TabellenModell;
+}
+} // namespace komponenten
+
+namespace gemarkor {
+
+// The window keeps no data of the exercise: every tab reads and edits the live
+// exercise through its own table model or drawing, which the window owns.
+// Tabs: "Punkte", "Winkel", "Längen", "Koordinierungen", "Polygon", "Fehler".
+// The menu bar holds the one drop-down of HauptMenu, which the window does not
+// own. Building the window computes the coordinates once; selecting "Polygon"
+// computes them again, and nothing else here does.
+//
+// Closing: without unsaved changes the window closes at once; with them the
+// user is asked "Es existieren ungespeicherte Änderungen. Trotzdem schließen?"
+// and only the yes answer closes it. A closed window is released and ends the
+// program, whatever other windows are open.
+class Hauptfenster final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Put before the file name in the title of every newly built window.
+    static inline const QString TITEL_PRAEFIX = QStringLiteral("Kardolin - ");
+    static constexpr int BREITE = 700;
+    static constexpr int HOEHE = 600;
+    static constexpr int TAB_POLYGON = 4;
+
+    Hauptfenster();
+    ~Hauptfenster() override;
+
+    QTabWidget *getKarten() const { return m_karten; }
+    // The hint panel: built with the window, never placed in it.
+    komponenten::Hinweisfeld *getErklaerung() const { return m_erklaerung.get(); }
+
+protected:
+    void closeEvent(QCloseEvent *ereignis) override;
+
+private:
+    // Adds an editable table over `modell` as the tab `titel`.
+    void fuegeTabelleHinzu(std::unique_ptr<komponenten::tabelle::TabellenModell> modell, const QString &titel);
+    void fuegePolygonZeichnerHinzu();
+
+    QTabWidget *m_karten;
+    std::unique_ptr<komponenten::Hinweisfeld> m_erklaerung;
+    // The tables need their models for as long as they exist: the destructor
+    // releases the tabs (and with them the tables) before these.
+    std::vector<std::unique_ptr<komponenten::tabelle::TabellenModell>> m_modelle;
+};
+
+} // namespace gemarkor

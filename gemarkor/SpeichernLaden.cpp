@@ -1,0 +1,122 @@
+// The map file commands of the main menu: load, save under a chosen name, save.
+#include "gemarkor/SpeichernLaden.h"
+
+#include "gemarkor/Daten.h"
+#include "gemarkor/Dialoge.h"
+#include "gemarkor/Gemarkor.h"
+#include "gemarkor/Gemarkordaten.h"
+#include "gemarkor/Kartenformat.h"
+#include "gemarkor/Mathematik.h"
+#include "gemarkor/Meldungen.h"
+#include "gemarkor/Rueckgaengig.h"
+#include "gemarkor/daten/Vermessungspraktikum.h"
+#include "lokalisationsschicht/ProgrammEinstellungen.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <exception>
+#include <memory>
+
+namespace gemarkor {
+
+using lokalisationsschicht::ProgrammEinstellungen;
+
+namespace {
+
+// Reads the exercise of a regular file; none on any failure. Devices, pipes
+// and folders are refused before they are opened: reading one could block or
+// never end.
+std::shared_ptr<daten::Vermessungspraktikum> liesPraktikum(const QFileInfo &info)
+{
+    if (!info.isFile())
+        return nullptr;
+    QFile datei(info.filePath());
+    if (!datei.open(QIODevice::ReadOnly))
+        return nullptr;
+    try {
+        return Kartenformat::lese(datei);
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void SpeichernLaden::load()
+{
+    if (Rueckgaengig::isVeraenderungen()
+        && Dialoge::aktuell().jaNeinFrage(QStringLiteral("Laden?"),
+                                          QStringLiteral("Es existieren ungespeicherte Änderungen. Trotzdem laden?"))
+               != Dialoge::Antwort::Ja)
+        return;
+    const std::optional<QString> pfad = Dialoge::aktuell().dateiWaehlen(
+        Dialoge::DateiModus::Oeffnen, QStringLiteral("Sicherheiskopie laden"), QStringLiteral("Laden"), FILTER);
+    if (!pfad)
+        return;
+    const QFileInfo info(*pfad);
+    if (!info.exists())
+        return;
+    std::shared_ptr<daten::Vermessungspraktikum> praktikum = liesPraktikum(info);
+    if (!praktikum) {
+        Meldungen::userMessage(QStringLiteral("Laden nicht möglich."));
+        return;
+    }
+    Daten::setDateiname(info.fileName());
+    Gemarkordaten::setPraktikum(std::move(praktikum));
+    ProgrammEinstellungen::setSpeicherPfad(info.absoluteFilePath());
+    // The edits of the history refer to rows by position: kept, they would
+    // change the rows of the loaded exercise.
+    Rueckgaengig::setzeListeZurueck();
+    Rueckgaengig::setVeraenderungen(false);
+    Rueckgaengig::hauptMenuAktualisieren();
+    Gemarkor::neuesHauptfenster();
+    Mathematik::berechneKoordinatenNeu();
+}
+
+void SpeichernLaden::speichernUnter()
+{
+    const std::optional<QString> pfad = Dialoge::aktuell().dateiWaehlen(
+        Dialoge::DateiModus::Speichern, QStringLiteral("Karte speichern"), QStringLiteral("Speichern"), FILTER);
+    if (!pfad)
+        return;
+    const QFileInfo info(*pfad);
+    if (info.exists()
+        && Dialoge::aktuell().okAbbrechenFrage(QStringLiteral("Überschreiben?"),
+                                               QStringLiteral("Die Datei existiert bereits. Überschreiben?"))
+               != Dialoge::Antwort::Ok)
+        return;
+    speichere(*pfad);
+    ProgrammEinstellungen::setSpeicherPfad(info.absoluteFilePath());
+}
+
+void SpeichernLaden::speichern()
+{
+    if (const std::optional<QString> pfad = ProgrammEinstellungen::getSpeicherPfad())
+        speichere(*pfad);
+    else
+        speichernUnter();
+}
+
+void SpeichernLaden::speichere(const QString &pfad)
+{
+    QSaveFile datei(pfad);
+    bool geschrieben = datei.open(QIODevice::WriteOnly);
+    if (geschrieben) {
+        try {
+            Kartenformat::schreibe(Gemarkordaten::getPraktikum(), datei);
+            geschrieben = datei.commit();
+        } catch (const std::exception &) {
+            geschrieben = false;
+        }
+    }
+    if (!geschrieben) {
+        Meldungen::userMessage(QStringLiteral("Schreiben nicht möglich."));
+        return;
+    }
+    Daten::setDateiname(QFileInfo(pfad).fileName());
+    Rueckgaengig::setVeraenderungen(false);
+}
+
+} // namespace gemarkor

@@ -1,0 +1,174 @@
+// End-to-end test: a user types a closed square into the real window, computes it, saves it and loads it again.
+#include "ProgrammUmgebung.h"
+
+#include "komponenten/VButton.h"
+#include "komponenten/tabelle/VeraenderbareTabelle.h"
+
+#include "support/SpracheFuerTest.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QPointF>
+#include <QFile>
+#include <QFileInfo>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cmath>
+
+namespace kardolin_test {
+namespace {
+
+using gemarkor::Gemarkor;
+using gemarkor::Hauptfenster;
+using komponenten::tabelle::VeraenderbareTabelle;
+
+enum Tab { PUNKTE = 0, WINKEL = 1, LAENGEN = 2, POLYGON = 4, FEHLER = 5 };
+
+class BedienungTest : public ProgrammUmgebung
+{
+protected:
+    static Hauptfenster &fenster() { return *Gemarkor::getHauptdialog(); }
+
+    static void aktiviere(Hauptfenster &f)
+    {
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    }
+
+    static void klickeTab(int tab)
+    {
+        QTabBar *leiste = fenster().getKarten()->tabBar();
+        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(tab).center());
+        ASSERT_EQ(fenster().getKarten()->currentIndex(), tab);
+    }
+
+    static VeraenderbareTabelle &tabelle(int tab)
+    {
+        return *fenster().getKarten()->widget(tab)->findChild<VeraenderbareTabelle *>();
+    }
+
+    // Adds a row with the add button and types its cells from the first on,
+    // Tab between them and Enter after the last.
+    static void zeile(int tab, const QStringList &zellen)
+    {
+        klickeTab(tab);
+        VeraenderbareTabelle &t = tabelle(tab);
+        QTest::mouseClick(t.getButtonAdd(), Qt::LeftButton);
+        for (int i = 0; i < zellen.size(); ++i) {
+            QWidget *editor = QApplication::focusWidget();
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClicks(editor, zellen.at(i));
+            QTest::keyClick(editor, i + 1 < zellen.size() ? Qt::Key_Tab : Qt::Key_Return);
+        }
+    }
+
+    // Every cell text of a table, row by row.
+    static QStringList texte(int tab)
+    {
+        const QAbstractItemModel *m = tabelle(tab).model();
+        QStringList alle;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStringList z;
+            for (int c = 0; c < m->columnCount(); ++c)
+                z.append(m->index(r, c).data().toString());
+            alle.append(z.join(QLatin1Char('|')));
+        }
+        return alle;
+    }
+
+    static QStringList spalte(int tab, int spalte)
+    {
+        const QAbstractItemModel *m = tabelle(tab).model();
+        QStringList werte;
+        for (int r = 0; r < m->rowCount(); ++r)
+            werte.append(m->index(r, spalte).data().toString());
+        return werte;
+    }
+};
+
+TEST_F(BedienungTest, QuadratEingebenBerechnenSpeichernUndLaden)
+{
+    SpracheFuerTest deutsch{QLocale(QLocale::German, QLocale::Germany)};
+    starte();
+    aktiviere(fenster());
+
+    for (const char *name : {"E", "F", "G", "H"})
+        zeile(PUNKTE, {QString::fromLatin1(name)});
+    zeile(LAENGEN, {"E", "F", "10"});
+    zeile(LAENGEN, {"F", "G", "10"});
+    zeile(LAENGEN, {"G", "H", "10"});
+    zeile(LAENGEN, {"H", "E", "10"});
+    zeile(WINKEL, {"F", "E", "G", "90"});
+    zeile(WINKEL, {"G", "F", "H", "90"});
+    zeile(WINKEL, {"H", "G", "E", "90"});
+    zeile(WINKEL, {"E", "H", "F", "90"});
+
+    EXPECT_EQ(spalte(PUNKTE, 0), QStringList({"E", "F", "G", "H"}));
+    EXPECT_EQ(texte(LAENGEN), QStringList({"E|F|10", "F|G|10", "G|H|10", "H|E|10"}));
+    EXPECT_EQ(spalte(WINKEL, 3), QStringList({"90", "90", "90", "90"}));
+    EXPECT_TRUE(gemarkor::Rueckgaengig::isVeraenderungen());
+    EXPECT_TRUE(gemarkor::HauptMenu::getmUndo()->isEnabled());
+
+    // Nothing is computed before "Polygon" is selected.
+    EXPECT_NE(spalte(PUNKTE, 3).at(2), QStringLiteral("(10|-10)"));
+    klickeTab(POLYGON);
+    klickeTab(PUNKTE);
+    const QStringList koordinaten = spalte(PUNKTE, 3);
+    const std::vector<QPointF> soll{{0, 0}, {10, 0}, {10, -10}, {0, -10}};
+    ASSERT_EQ(koordinaten.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        // "(x|y)"; a rounding crumb below zero shows as "-0".
+        const QStringList xy = koordinaten.at(i).mid(1, koordinaten.at(i).size() - 2).split(QLatin1Char('|'));
+        ASSERT_EQ(xy.size(), 2) << koordinaten.at(i).toStdString();
+        EXPECT_NEAR(xy.at(0).toDouble(), soll[i].x(), 1e-6);
+        EXPECT_NEAR(xy.at(1).toDouble(), soll[i].y(), 1e-6);
+    }
+
+    // A closed square: no angle error, a closing distance of (almost) nothing.
+    klickeTab(FEHLER);
+    const QStringList fehler = texte(FEHLER);
+    ASSERT_EQ(fehler.size(), 2);
+    EXPECT_EQ(fehler.at(0), QStringLiteral("Innenwinkel|0|0"));
+    EXPECT_TRUE(fehler.at(1).startsWith(QStringLiteral("Längen|0|"))) << fehler.at(1).toStdString();
+    bool zahl = false;
+    EXPECT_LT(std::abs(fehler.at(1).section(QLatin1Char('|'), 2).toDouble(&zahl)), 1e-12);
+    EXPECT_TRUE(zahl);
+
+    const QStringList punkteVorher = texte(PUNKTE);
+    const QStringList winkelVorher = texte(WINKEL);
+    const QStringList laengenVorher = texte(LAENGEN);
+
+    const QString datei = pfad(QStringLiteral("quadrat.vtq"));
+    dialoge->waehleDatei(datei);
+    QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_U));
+    ASSERT_TRUE(QFileInfo::exists(datei));
+    EXPECT_FALSE(gemarkor::Rueckgaengig::isVeraenderungen());
+
+    dialoge->waehleDatei(datei);
+    Hauptfenster *vorher = &fenster();
+    QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    ASSERT_NE(&fenster(), vorher);
+    entsorge();
+    EXPECT_EQ(fenster().windowTitle(), QStringLiteral("Kardolin - quadrat.vtq"));
+    EXPECT_TRUE(dialoge->informationen().empty());
+
+    // The same state, computed at once.
+    EXPECT_EQ(texte(PUNKTE), punkteVorher);
+    EXPECT_EQ(texte(WINKEL), winkelVorher);
+    EXPECT_EQ(texte(LAENGEN), laengenVorher);
+    EXPECT_EQ(texte(FEHLER), fehler);
+    EXPECT_FALSE(gemarkor::HauptMenu::getmUndo()->isEnabled());
+
+    // The new window's menu saves to the loaded file without asking.
+    aktiviere(fenster());
+    dialoge->vergiss();
+    QFile::remove(datei);
+    QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_TRUE(dialoge->aufrufe().empty());
+    EXPECT_TRUE(QFileInfo::exists(datei));
+}
+
+} // namespace
+} // namespace kardolin_test

@@ -1,0 +1,173 @@
+// Tests of the main window: its start state, the recomputation on "Polygon" and the close handling.
+#include "ProgrammUmgebung.h"
+
+#include "gemarkor/Programminfo.h"
+#include "gemarkor/daten/Laengenmessung.h"
+#include "gemarkor/daten/Vermessungspunkt.h"
+#include "komponenten/Erzeuge.h"
+#include "komponenten/Hinweisfeld.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace kardolin_test {
+namespace {
+
+using gemarkor::Gemarkor;
+using gemarkor::Gemarkordaten;
+using gemarkor::Hauptfenster;
+using Antwort = gemarkor::Dialoge::Antwort;
+
+class HauptfensterTest : public ProgrammUmgebung
+{
+protected:
+    // Two points and the length between them: the traverse places both.
+    static void zweiPunkte()
+    {
+        Gemarkordaten::getPunkte().append(std::make_shared<gemarkor::daten::Vermessungspunkt>(QStringLiteral("A")));
+        Gemarkordaten::getPunkte().append(std::make_shared<gemarkor::daten::Vermessungspunkt>(QStringLiteral("B")));
+        auto laenge = std::make_shared<gemarkor::daten::Laengenmessung>();
+        laenge->setStandpunkt(QStringLiteral("A"));
+        laenge->setEndpunkt(QStringLiteral("B"));
+        laenge->setLaenge(5);
+        Gemarkordaten::getLaengen().append(laenge);
+    }
+
+    static std::optional<gemarkor::daten::Punkt> koordinatenVonB()
+    {
+        return Gemarkordaten::getPunkte().at(1)->getKoordinaten();
+    }
+};
+
+TEST_F(HauptfensterTest, StartzustandMitTitelGroesseUndSechsTabs)
+{
+    Hauptfenster &fenster = starte();
+
+    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Kardolin - Neue Datei"));
+    EXPECT_EQ(fenster.size(), QSize(700, 600));
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_FALSE(fenster.windowIcon().isNull());
+    QTabWidget *karten = fenster.getKarten();
+    ASSERT_EQ(karten->count(), 6);
+    const QStringList titel{"Punkte", "Winkel", "Längen", "Koordinierungen", "Polygon", "Fehler"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(karten->tabText(i), titel.at(i));
+    EXPECT_EQ(karten->currentIndex(), 0);
+    EXPECT_EQ(karten->tabPosition(), QTabWidget::North);
+
+    // One empty map, and it is the active one.
+    const auto &praktikum = Gemarkordaten::getPraktikum();
+    ASSERT_EQ(praktikum.getKarten().size(), 1);
+    EXPECT_EQ(praktikum.getAktiveKarte(), praktikum.getKarten().at(0));
+    EXPECT_EQ(Gemarkordaten::getPunkte().size(), 0);
+
+    // The menu bar holds the one main menu.
+    const QList<QAction *> leiste = fenster.menuBar()->actions();
+    ASSERT_EQ(leiste.size(), 1);
+    EXPECT_EQ(leiste.front()->menu(), gemarkor::HauptMenu::gebeHauptmenu());
+    EXPECT_EQ(leiste.front()->text(), QStringLiteral("Menu"));
+}
+
+TEST_F(HauptfensterTest, HinweisfeldWirdGebautAberNirgendsGezeigt)
+{
+    Hauptfenster &fenster = starte();
+    komponenten::Hinweisfeld *hinweis = fenster.getErklaerung();
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_EQ(hinweis->getHintCount(), 0);
+    EXPECT_EQ(hinweis->getMessage(),
+              QStringLiteral("Zu jedem Punkt \nden Innenwikel angeben,\nsowie die Streckenlänge \n"
+                             "bis zum nächsten Punkt \nim Polygon.\nZoom: Mausrad\n"
+                             "Drehen: STRG/ALT + Mausrad\nSchieben: Maus-drag"));
+    EXPECT_FALSE(hinweis->isVisible());
+    EXPECT_FALSE(fenster.isAncestorOf(hinweis));
+    for (QWidget *w : fenster.findChildren<QWidget *>())
+        EXPECT_FALSE(w->isVisible() && w->inherits("komponenten::Hinweisfeld"));
+}
+
+TEST_F(HauptfensterTest, NurDerTabPolygonRechnetNeu)
+{
+    starte();
+    zweiPunkte();
+    Gemarkor::neuesHauptfenster(); // building a window computes once
+    Hauptfenster &fenster = *Gemarkor::getHauptdialog();
+    ASSERT_TRUE(koordinatenVonB());
+    EXPECT_DOUBLE_EQ(koordinatenVonB()->getX(), 5);
+
+    Gemarkordaten::getLaengen().at(0)->setLaenge(8);
+    fenster.getKarten()->setCurrentIndex(5); // "Fehler"
+    EXPECT_DOUBLE_EQ(koordinatenVonB()->getX(), 5);
+    fenster.getKarten()->setCurrentIndex(4); // "Polygon"
+    EXPECT_DOUBLE_EQ(koordinatenVonB()->getX(), 8);
+}
+
+TEST_F(HauptfensterTest, SchliessenOhneAenderungenFragtNicht)
+{
+    Hauptfenster &fenster = starte();
+    QPointer<Hauptfenster> beobachtet(&fenster);
+
+    EXPECT_TRUE(fenster.close());
+    EXPECT_TRUE(dialoge->aufrufe().empty());
+    entsorge();
+    EXPECT_TRUE(beobachtet.isNull());
+    EXPECT_EQ(Gemarkor::getHauptdialog(), nullptr);
+}
+
+TEST_F(HauptfensterTest, SchliessenMitAenderungenBleibtOffenAusserBeiJa)
+{
+    for (Antwort antwort : {Antwort::Nein, Antwort::Geschlossen}) {
+        Hauptfenster &fenster = starte();
+        veraendere();
+        Gemarkordaten::getPunkte().append(std::make_shared<gemarkor::daten::Vermessungspunkt>());
+        dialoge->vergiss();
+        dialoge->antworte(antwort);
+
+        EXPECT_FALSE(fenster.close());
+        ASSERT_EQ(dialoge->aufrufe().size(), 1);
+        const auto &frage = dialoge->aufrufe().front();
+        EXPECT_EQ(frage.art, SkriptDialoge::Art::JaNeinFrage);
+        EXPECT_EQ(frage.titel, QStringLiteral("Schließen?"));
+        EXPECT_EQ(frage.text, QStringLiteral("Es existieren ungespeicherte Änderungen. Trotzdem schließen?"));
+        entsorge();
+        EXPECT_EQ(Gemarkor::getHauptdialog(), &fenster);
+        EXPECT_TRUE(fenster.isVisible());
+        EXPECT_TRUE(gemarkor::Rueckgaengig::isVeraenderungen());
+        EXPECT_EQ(Gemarkordaten::getPunkte().size(), 1);
+        Gemarkor::zuruecksetzenFuerTests();
+        Gemarkordaten::zuruecksetzenFuerTests();
+    }
+}
+
+// The program ends with its main window, also while an information window
+// (which has no owner) is still open.
+TEST_F(HauptfensterTest, JaBeendetDasProgrammAuchMitOffenemInfofenster)
+{
+    const bool vorher = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    Hauptfenster &fenster = starte();
+    QPointer<Hauptfenster> beobachtet(&fenster);
+    QPointer<gemarkor::Programminfo> info = komponenten::erzeuge<gemarkor::Programminfo>();
+    info->show();
+    veraendere();
+    dialoge->antworte(Antwort::Ja);
+
+    QTimer::singleShot(0, &fenster, [&fenster] { fenster.close(); });
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    notbremse.start(5000);
+    const int ergebnis = QCoreApplication::exec();
+
+    EXPECT_EQ(ergebnis, 0);
+    entsorge();
+    EXPECT_TRUE(beobachtet.isNull());
+    EXPECT_TRUE(gemarkor::Rueckgaengig::isVeraenderungen()); // nothing was saved
+    delete info.data();
+    QApplication::setQuitOnLastWindowClosed(vorher);
+}
+
+} // namespace
+} // namespace kardolin_test

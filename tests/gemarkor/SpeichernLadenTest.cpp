@@ -1,0 +1,385 @@
+// Tests of the map file commands: save, save under, load, their questions and their failures.
+#include "ProgrammUmgebung.h"
+
+#include "gemarkor/Aktion.h"
+#include "gemarkor/Kartenformat.h"
+#include "gemarkor/SpeichernLaden.h"
+#include "gemarkor/daten/Laengenmessung.h"
+#include "gemarkor/daten/Vermessungspunkt.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kardolin_test {
+namespace {
+
+using gemarkor::Daten;
+using gemarkor::Gemarkor;
+using gemarkor::Gemarkordaten;
+using gemarkor::HauptMenu;
+using gemarkor::Rueckgaengig;
+using gemarkor::SpeichernLaden;
+using lokalisationsschicht::ProgrammEinstellungen;
+using Antwort = gemarkor::Dialoge::Antwort;
+using Art = SkriptDialoge::Art;
+
+QByteArray inhalt(const QString &pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+void schreibeDatei(const QString &pfad, const QByteArray &bytes)
+{
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    ASSERT_EQ(datei.write(bytes), bytes.size());
+}
+
+// The live exercise in its stored form.
+QByteArray gespeichertesPraktikum()
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    gemarkor::Kartenformat::schreibe(Gemarkordaten::getPraktikum(), puffer);
+    return puffer.data();
+}
+
+void punkt(const QString &name)
+{
+    Gemarkordaten::getPunkte().append(std::make_shared<gemarkor::daten::Vermessungspunkt>(name));
+}
+
+void laenge(const QString &von, const QString &bis, double meter)
+{
+    auto l = std::make_shared<gemarkor::daten::Laengenmessung>();
+    l->setStandpunkt(von);
+    l->setEndpunkt(bis);
+    l->setLaenge(meter);
+    Gemarkordaten::getLaengen().append(l);
+}
+
+class NamensAktion : public gemarkor::Aktion
+{
+public:
+    std::optional<QString> getPresentationName() const override { return QStringLiteral("Name ändern"); }
+};
+
+class SpeichernLadenTest : public ProgrammUmgebung
+{
+protected:
+    void SetUp() override
+    {
+        starte();
+        punkt(QStringLiteral("A"));
+        punkt(QStringLiteral("B"));
+        laenge(QStringLiteral("A"), QStringLiteral("B"), 12.5);
+    }
+
+    // Everything that a failed or cancelled command must leave as it was.
+    struct Zustand
+    {
+        gemarkor::Hauptfenster *fenster;
+        const gemarkor::daten::Vermessungspraktikum *praktikum;
+        QByteArray gespeichert;
+        QString titel;
+        QString dateiname;
+        std::optional<QString> speicherPfad;
+        bool veraenderungen;
+        bool rueckgaengigAktiv;
+
+        static Zustand jetzt()
+        {
+            return {Gemarkor::getHauptdialog(), &Gemarkordaten::getPraktikum(), gespeichertesPraktikum(),
+                    Gemarkor::getHauptdialog()->windowTitle(), Daten::getDateiname(),
+                    ProgrammEinstellungen::getSpeicherPfad(), Rueckgaengig::isVeraenderungen(),
+                    HauptMenu::getmUndo()->isEnabled()};
+        }
+        bool operator==(const Zustand &) const = default;
+    };
+
+    static void pruefeDateiDialog(const SkriptDialoge::Aufruf &aufruf, gemarkor::Dialoge::DateiModus modus,
+                                  const QString &titel, const QString &knopf)
+    {
+        EXPECT_EQ(aufruf.art, Art::DateiWaehlen);
+        EXPECT_EQ(aufruf.modus, modus);
+        EXPECT_EQ(aufruf.titel, titel);
+        EXPECT_EQ(aufruf.knopfText, knopf);
+        EXPECT_EQ(aufruf.filter, QStringLiteral("Gemarkor-Karten (*.vtq)"));
+    }
+
+    // Saves the live exercise under `name` in the scratch folder.
+    QString speichereAls(const QString &name)
+    {
+        dialoge->waehleDatei(pfad(name));
+        SpeichernLaden::speichernUnter();
+        return pfad(name);
+    }
+};
+
+TEST_F(SpeichernLadenTest, SpeichernOhneZielFragtNachDateiUndSchreibtOhneEndungAnzuhaengen)
+{
+    veraendere();
+    dialoge->waehleDatei(pfad(QStringLiteral("karte")));
+    SpeichernLaden::speichern();
+
+    ASSERT_EQ(dialoge->aufrufe().size(), 1);
+    pruefeDateiDialog(dialoge->aufrufe().front(), gemarkor::Dialoge::DateiModus::Speichern,
+                      QStringLiteral("Karte speichern"), QStringLiteral("Speichern"));
+    EXPECT_EQ(inhalt(pfad(QStringLiteral("karte"))), gespeichertesPraktikum());
+    EXPECT_FALSE(QFileInfo::exists(pfad(QStringLiteral("karte.vtq"))));
+    EXPECT_EQ(Daten::getDateiname(), QStringLiteral("karte"));
+    EXPECT_EQ(Gemarkor::getHauptdialog()->windowTitle(), Daten::SPEICHERTITEL_PRAEFIX + QStringLiteral("karte"));
+    EXPECT_FALSE(Rueckgaengig::isVeraenderungen());
+    EXPECT_EQ(ProgrammEinstellungen::getSpeicherPfad(), QFileInfo(pfad(QStringLiteral("karte"))).absoluteFilePath());
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("karte")});
+
+    // The second "Speichern" writes the same file again without a dialog.
+    punkt(QStringLiteral("C"));
+    veraendere();
+    dialoge->vergiss();
+    SpeichernLaden::speichern();
+    EXPECT_TRUE(dialoge->aufrufe().empty());
+    EXPECT_EQ(inhalt(pfad(QStringLiteral("karte"))), gespeichertesPraktikum());
+    EXPECT_FALSE(Rueckgaengig::isVeraenderungen());
+}
+
+TEST_F(SpeichernLadenTest, UeberschreibenNurNachOk)
+{
+    const QString ziel = pfad(QStringLiteral("alt.vtq"));
+    schreibeDatei(ziel, "alter Inhalt");
+    veraendere();
+
+    for (Antwort antwort : {Antwort::Abbrechen, Antwort::Geschlossen}) {
+        dialoge->vergiss();
+        const Zustand vorher = Zustand::jetzt();
+        dialoge->waehleDatei(ziel);
+        dialoge->antworte(antwort);
+        SpeichernLaden::speichernUnter();
+        ASSERT_EQ(dialoge->aufrufe().size(), 2);
+        const auto &frage = dialoge->aufrufe().back();
+        EXPECT_EQ(frage.art, Art::OkAbbrechenFrage);
+        EXPECT_EQ(frage.titel, QStringLiteral("Überschreiben?"));
+        EXPECT_EQ(frage.text, QStringLiteral("Die Datei existiert bereits. Überschreiben?"));
+        EXPECT_EQ(inhalt(ziel), QByteArray("alter Inhalt"));
+        EXPECT_TRUE(Zustand::jetzt() == vorher);
+    }
+
+    dialoge->waehleDatei(ziel);
+    dialoge->antworte(Antwort::Ok);
+    SpeichernLaden::speichernUnter();
+    EXPECT_EQ(inhalt(ziel), gespeichertesPraktikum());
+    EXPECT_FALSE(Rueckgaengig::isVeraenderungen());
+}
+
+// Tests run as root: only a path below a regular file cannot be written.
+TEST_F(SpeichernLadenTest, UnmoeglicherPfadMeldetUndWirdTrotzdemSpeicherziel)
+{
+    schreibeDatei(pfad(QStringLiteral("datei")), "x");
+    const QString ziel = pfad(QStringLiteral("datei/karte.vtq"));
+    veraendere();
+    const Zustand vorher = Zustand::jetzt();
+
+    dialoge->waehleDatei(ziel);
+    SpeichernLaden::speichernUnter();
+
+    EXPECT_EQ(dialoge->informationen(), std::vector<QString>{QStringLiteral("Schreiben nicht möglich.")});
+    Zustand nachher = Zustand::jetzt();
+    EXPECT_EQ(nachher.speicherPfad, QFileInfo(ziel).absoluteFilePath());
+    nachher.speicherPfad = vorher.speicherPfad;
+    EXPECT_TRUE(nachher == vorher);
+
+    // "Speichern" tries the same file again.
+    dialoge->vergiss();
+    SpeichernLaden::speichern();
+    EXPECT_EQ(dialoge->informationen(), std::vector<QString>{QStringLiteral("Schreiben nicht möglich.")});
+    EXPECT_EQ(dialoge->aufrufe().size(), 1);
+}
+
+// The old file is replaced only by a complete new one.
+TEST_F(SpeichernLadenTest, FehlgeschlagenesSchreibenBehaeltDieAlteDatei)
+{
+    const QString ziel = speichereAls(QStringLiteral("karte.vtq"));
+    const QByteArray alt = inhalt(ziel);
+    ASSERT_FALSE(alt.isEmpty());
+
+    // A zone name longer than the stored form allows: the writer refuses the exercise.
+    auto l = Gemarkordaten::getLaengen().at(0);
+    gemarkor::daten::Datum datum = *l->getDatum();
+    datum.zone = QByteArray(300, 'X');
+    l->setDatum(datum);
+    veraendere();
+    dialoge->vergiss();
+    SpeichernLaden::speichern();
+
+    EXPECT_EQ(dialoge->informationen(), std::vector<QString>{QStringLiteral("Schreiben nicht möglich.")});
+    EXPECT_EQ(inhalt(ziel), alt);
+    EXPECT_TRUE(Rueckgaengig::isVeraenderungen());
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("karte.vtq")});
+}
+
+TEST_F(SpeichernLadenTest, LadenMachtDieDateiZumLebendenPraktikumInEinemNeuenFenster)
+{
+    const QString datei = speichereAls(QStringLiteral("runde.vtq"));
+    const QByteArray gespeichert = inhalt(datei);
+    gemarkor::Hauptfenster *altesFenster = Gemarkor::getHauptdialog();
+
+    // Work after the save: an edit in the history, new points, unsaved.
+    Rueckgaengig::fuegeAktionHinzu(std::make_unique<NamensAktion>());
+    punkt(QStringLiteral("Z"));
+    Daten::setDateiname(QStringLiteral("anders"));
+    ASSERT_TRUE(HauptMenu::getmUndo()->isEnabled());
+    dialoge->vergiss();
+    dialoge->antworte(Antwort::Ja);
+    dialoge->waehleDatei(datei);
+    SpeichernLaden::load();
+
+    ASSERT_EQ(dialoge->aufrufe().size(), 2);
+    EXPECT_EQ(dialoge->aufrufe().at(0).titel, QStringLiteral("Laden?"));
+    EXPECT_EQ(dialoge->aufrufe().at(0).text, QStringLiteral("Es existieren ungespeicherte Änderungen. Trotzdem laden?"));
+    pruefeDateiDialog(dialoge->aufrufe().at(1), gemarkor::Dialoge::DateiModus::Oeffnen,
+                      QStringLiteral("Sicherheiskopie laden"), QStringLiteral("Laden"));
+
+    EXPECT_EQ(gespeichertesPraktikum(), gespeichert);
+    EXPECT_EQ(Daten::getDateiname(), QStringLiteral("runde.vtq"));
+    EXPECT_EQ(ProgrammEinstellungen::getSpeicherPfad(), QFileInfo(datei).absoluteFilePath());
+    gemarkor::Hauptfenster *neuesFenster = Gemarkor::getHauptdialog();
+    ASSERT_NE(neuesFenster, nullptr);
+    EXPECT_NE(neuesFenster, altesFenster);
+    EXPECT_TRUE(neuesFenster->isVisible());
+    EXPECT_EQ(neuesFenster->windowTitle(), QStringLiteral("Kardolin - runde.vtq"));
+    EXPECT_EQ(neuesFenster->getKarten()->currentIndex(), 0);
+    entsorge();
+
+    // The loaded exercise is the file: nothing to undo, nothing unsaved.
+    EXPECT_FALSE(Rueckgaengig::isVeraenderungen());
+    EXPECT_FALSE(HauptMenu::getmUndo()->isEnabled());
+    EXPECT_EQ(HauptMenu::getmUndo()->text(), QStringLiteral("Rückgängig"));
+    EXPECT_FALSE(HauptMenu::getmRedo()->isEnabled());
+    EXPECT_EQ(HauptMenu::getmRedo()->text(), QStringLiteral("Wiederholen"));
+    dialoge->vergiss();
+    Rueckgaengig::rueckgaengig();
+    EXPECT_EQ(dialoge->informationen(), std::vector<QString>{QStringLiteral("Rückgängig nicht möglich")});
+
+    // The coordinates are there at once.
+    ASSERT_EQ(Gemarkordaten::getPunkte().size(), 2);
+    ASSERT_TRUE(Gemarkordaten::getPunkte().at(1)->getKoordinaten());
+    EXPECT_DOUBLE_EQ(Gemarkordaten::getPunkte().at(1)->getKoordinaten()->getX(), 12.5);
+
+    // The loaded file is the save target: "Speichern" writes it without a dialog.
+    punkt(QStringLiteral("C"));
+    dialoge->vergiss();
+    SpeichernLaden::speichern();
+    EXPECT_TRUE(dialoge->aufrufe().empty());
+    EXPECT_EQ(inhalt(datei), gespeichertesPraktikum());
+}
+
+TEST_F(SpeichernLadenTest, LadenMitUngespeichertenAenderungenNurNachJa)
+{
+    const QString datei = speichereAls(QStringLiteral("karte.vtq"));
+    punkt(QStringLiteral("C"));
+    veraendere();
+
+    for (Antwort antwort : {Antwort::Nein, Antwort::Geschlossen}) {
+        dialoge->vergiss();
+        const Zustand vorher = Zustand::jetzt();
+        dialoge->antworte(antwort);
+        SpeichernLaden::load();
+        ASSERT_EQ(dialoge->aufrufe().size(), 1); // no file dialog after no
+        EXPECT_EQ(dialoge->aufrufe().front().art, Art::JaNeinFrage);
+        EXPECT_TRUE(Zustand::jetzt() == vorher);
+        EXPECT_EQ(Gemarkordaten::getPunkte().size(), 3);
+    }
+    ASSERT_TRUE(QFileInfo::exists(datei));
+}
+
+TEST_F(SpeichernLadenTest, OhneUngespeicherteAenderungenKeineFrage)
+{
+    const QString datei = speichereAls(QStringLiteral("karte.vtq"));
+    dialoge->vergiss();
+    dialoge->waehleDatei(datei);
+    SpeichernLaden::load();
+    ASSERT_EQ(dialoge->aufrufe().size(), 1);
+    EXPECT_EQ(dialoge->aufrufe().front().art, Art::DateiWaehlen);
+    EXPECT_EQ(Daten::getDateiname(), QStringLiteral("karte.vtq"));
+}
+
+TEST_F(SpeichernLadenTest, AbbrechenOderFehlendeDateiAendertNichtsUndMeldetNichts)
+{
+    veraendere();
+    for (std::optional<QString> wahl : {std::optional<QString>(), std::optional(pfad(QStringLiteral("fehlt.vtq")))}) {
+        dialoge->vergiss();
+        const Zustand vorher = Zustand::jetzt();
+        dialoge->antworte(Antwort::Ja);
+        dialoge->waehleDatei(wahl);
+        SpeichernLaden::load();
+        EXPECT_TRUE(dialoge->informationen().empty());
+        EXPECT_TRUE(Zustand::jetzt() == vorher);
+    }
+    dialoge->vergiss();
+    dialoge->waehleDatei(std::nullopt);
+    SpeichernLaden::speichernUnter();
+    EXPECT_EQ(dialoge->aufrufe().size(), 1);
+    EXPECT_FALSE(ProgrammEinstellungen::getSpeicherPfad());
+}
+
+TEST_F(SpeichernLadenTest, UnlesbareDateiMeldetNurLadenNichtMoeglich)
+{
+    const QByteArray karte = inhalt(speichereAls(QStringLiteral("gut.vtq")));
+    veraendere();
+    Rueckgaengig::fuegeAktionHinzu(std::make_unique<NamensAktion>());
+    // A java.lang.String "hallo" in an object stream.
+    const QByteArray fremderStrom = QByteArray::fromHex("aced0005740005") + "hallo";
+    struct Fall
+    {
+        const char *name;
+        QString datei;
+    };
+    const std::vector<Fall> faelle{
+        {"Textdatei", pfad(QStringLiteral("text.vtq"))},
+        {"abgeschnittene Karte", pfad(QStringLiteral("halb.vtq"))},
+        {"Objektstrom eines anderen Programms", pfad(QStringLiteral("fremd.vtq"))},
+        {"fremde Klasse", QStringLiteral(KARDOLIN_FIXTURES "/bad-unknown-class.vtq")},
+        {"Wurzel ist eine Karte", QStringLiteral(KARDOLIN_FIXTURES "/bad-root-karte.vtq")},
+        {"leere Datei", QStringLiteral(KARDOLIN_FIXTURES "/bad-empty.vtq")},
+        {"Ordner", ordner.path()},
+        {"Geraet", QStringLiteral("/dev/zero")},
+    };
+    schreibeDatei(faelle[0].datei, "Punkte: A, B\nLänge 12,5\n");
+    schreibeDatei(faelle[1].datei, karte.left(karte.size() / 2));
+    schreibeDatei(faelle[2].datei, fremderStrom);
+
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        dialoge->vergiss();
+        const Zustand vorher = Zustand::jetzt();
+        dialoge->antworte(Antwort::Ja);
+        dialoge->waehleDatei(fall.datei);
+        SpeichernLaden::load();
+        EXPECT_EQ(dialoge->informationen(), std::vector<QString>{QStringLiteral("Laden nicht möglich.")});
+        EXPECT_TRUE(Zustand::jetzt() == vorher);
+    }
+}
+
+TEST_F(SpeichernLadenTest, GeladeneVorlageWirdSofortBerechnet)
+{
+    dialoge->waehleDatei(QStringLiteral(KARDOLIN_FIXTURES "/traverse.vtq"));
+    SpeichernLaden::load();
+    ASSERT_TRUE(dialoge->informationen().empty());
+    const auto &punkte = Gemarkordaten::getPunkte();
+    ASSERT_EQ(punkte.size(), 4);
+    const std::vector<std::pair<double, double>> soll{{0, 0}, {10, 0}, {10, -10}, {0, -10}};
+    for (size_t i = 0; i < soll.size(); ++i) {
+        ASSERT_TRUE(punkte.at(i)->getKoordinaten()) << i;
+        EXPECT_NEAR(punkte.at(i)->getKoordinaten()->getX(), soll[i].first, 1e-9) << i;
+        EXPECT_NEAR(punkte.at(i)->getKoordinaten()->getY(), soll[i].second, 1e-9) << i;
+    }
+    // Nothing may ever be written into the fixtures.
+    ProgrammEinstellungen::setSpeicherPfad(std::nullopt);
+}
+
+} // namespace
+} // namespace kardolin_test
