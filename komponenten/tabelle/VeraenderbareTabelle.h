@@ -30,8 +30,10 @@ namespace komponenten::tabelle {
 //   tenth, six each way) or, exactly while the model has no rows, the hint
 //   "Keine Tabellendaten vorhanden." (unless hinweisLeertabelleAnzeigen() says no);
 //   the choice is made on every change notice of the model;
-// - Tab and Enter while a cell is being edited move on to the next cell, Tab
-//   appending a row after the last cell of the last row.
+// - while a cell is being edited, Tab stores it and edits the next cell (after
+//   the last cell of the last row in a new row); Enter stores it and selects the
+//   cell below, except in a multi-line column, where Ctrl+Enter does that and
+//   Enter breaks the line.
 //
 // Views show getPanel(), never the bare table. The panel holds the table as a Qt
 // child: deleting the panel deletes the table. The model belongs to the caller
