@@ -62,7 +62,10 @@ BorderLayoutPanel *RechterKnopfInWerkzeugleiste::wrapToolBar(VToolbar *toolbar,
 
 bool RechterKnopfInWerkzeugleiste::eventFilter(QObject *beobachtet, QEvent *ereignis)
 {
-    if (beobachtet == m_toolbar && ereignis->type() == QEvent::Resize)
+    // The event type is checked first: while the tool bar is being destroyed
+    // it still sends events here, and reading the guarded pointer then would
+    // cast an object that is no longer a VToolbar.
+    if (ereignis->type() == QEvent::Resize && beobachtet == m_toolbar)
         pruefeSichtbarkeit();
     return VButton::eventFilter(beobachtet, ereignis);
 }
