@@ -4,6 +4,7 @@
 #include "eingabehilfen/EingabePruefer.h"
 #include "komponenten/tabelle/TabellenDruck.h"
 #include "gemarkor/Meldungen.h"
+#include "lokalisationsschicht/Format.h"
 #include "lokalisationsschicht/ProgrammEinstellungen.h"
 #include "lokalisationsschicht/Resource.h"
 
@@ -270,6 +271,18 @@ int TabellenModell::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : getColumnCount();
 }
 
+// The text a cell shows and edits: a double as the program's plain number
+// text (locale decimal separator, shortest exact digits), anything else as
+// Qt writes it, none as the empty text.
+static QString zellText(const QVariant &wert)
+{
+    if (!wert.isValid())
+        return QString();
+    if (wert.typeId() == QMetaType::Double)
+        return lokalisationsschicht::Format::zahlText(wert.toDouble());
+    return wert.toString();
+}
+
 QVariant TabellenModell::data(const QModelIndex &index, int role) const
 {
     if (!istZelle(index))
@@ -282,7 +295,7 @@ QVariant TabellenModell::data(const QModelIndex &index, int role) const
         const QVariant wert = getValueAt(zeile, spalte);
         if (istJaNeinSpalte(spalte))
             return role == Qt::EditRole ? wert : QVariant();
-        return wert.isValid() ? wert.toString() : QString();
+        return zellText(wert);
     }
     case Qt::CheckStateRole:
         if (!istJaNeinSpalte(spalte))

@@ -7,6 +7,7 @@
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 #include "lokalisationsschicht/Resource.h"
 #include "support/SkriptDialoge.h"
+#include "support/SpracheFuerTest.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>
@@ -232,6 +233,28 @@ TEST(TabellenModell, TextspaltenZeigenDenTextUndLeerFuerNichts)
     EXPECT_EQ(leer.toString(), "");
     EXPECT_EQ(modell.headerData(0, Qt::Horizontal, Qt::DisplayRole), QVariant(QStringLiteral("Größe")));
     EXPECT_FALSE(modell.data(QModelIndex(), Qt::DisplayRole).isValid());
+}
+
+// A double shows as the program's number text in the user's locale, in the
+// cell and in its editor, so that what the user edits reads back unchanged.
+TEST(TabellenModell, KommazahlenZeigenDenZahltextDesGebietsschemas)
+{
+    class Zahlen : public NurLeseModell
+    {
+    public:
+        QVariant getValueAt(int row, int) const override
+        {
+            const double werte[] = {7.25, 10.0, 0.1};
+            return werte[row];
+        }
+    };
+    SpracheFuerTest deutsch{QLocale(QLocale::German, QLocale::Germany)};
+    Zahlen modell;
+    for (const auto &[zeile, text] : {std::pair{0, "7,25"}, {1, "10"}, {2, "0,1"}}) {
+        SCOPED_TRACE(zeile);
+        EXPECT_EQ(modell.data(modell.index(zeile, 0), Qt::DisplayRole).toString(), text);
+        EXPECT_EQ(modell.data(modell.index(zeile, 0), Qt::EditRole).toString(), text);
+    }
 }
 
 TEST(TabellenModell, DieVorgabeDerSpaltennamenIstDieVonQt)
