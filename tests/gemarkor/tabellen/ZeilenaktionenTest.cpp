@@ -119,7 +119,7 @@ ZeilenArt angaben()
                   {{2, "abc"}, {3, ""}, {3, "inf"}},
                   false};
     bindeListe<daten::KoordinierungsAngabe>(
-        art, [] -> daten::Liste<daten::KoordinierungsAngabe> & { return testlinie()->getPunkte(); },
+        art, []() -> daten::Liste<daten::KoordinierungsAngabe> & { return testlinie()->getPunkte(); },
         [](const QString &text) {
             auto angabe = std::make_shared<daten::KoordinierungsAngabe>(1, 2);
             angabe->setStartpunkt(text);
