@@ -64,8 +64,12 @@ std::vector<Gemarkordaten::PunktZeiger> &Gemarkordaten::getBerechenbarePunkte()
 
 Gemarkordaten::PunktZeiger Gemarkordaten::punktNachName(const daten::Text &name)
 {
-    NamensNummern nummern;
-    return PunktVerzeichnis(getPunkte(), nummern).punktNachName(name);
+    if (!name)
+        return nullptr;
+    for (const auto &punkt : getPunkte())
+        if (punkt->getName() == name)
+            return punkt;
+    return nullptr;
 }
 
 std::vector<std::shared_ptr<daten::Winkelmessung>> Gemarkordaten::getHauptpolygonWinkel()

@@ -36,6 +36,7 @@ public:
 
     // The first point of the active map with exactly this name (the rule of
     // PunktVerzeichnis); none for an absent name or when no point matches.
+    // Walks the list: a pass of many look-ups builds one PunktVerzeichnis instead.
     static PunktZeiger punktNachName(const daten::Text &name);
 
     // The active map's angle measurements, in list order, whose station, first

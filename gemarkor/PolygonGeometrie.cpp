@@ -2,6 +2,7 @@
 #include "gemarkor/PolygonGeometrie.h"
 
 #include "gemarkor/Gemarkordaten.h"
+#include "gemarkor/PunktVerzeichnis.h"
 #include "gemarkor/ZeichnungsAnsicht.h"
 #include "hilfsklassen/GanzeZahl.h"
 
@@ -26,7 +27,7 @@ QPoint ganz(const Punkt &p)
 }
 
 // The last point with that name: unlike every other look-up of the program
-// (Gemarkordaten::punktNachName), the readings of a measuring line find their
+// (PunktVerzeichnis), the readings of a measuring line find their
 // points this way. An absent name finds nothing.
 const Vermessungspunkt *letzterNamens(const Text &name)
 {
@@ -55,10 +56,12 @@ void PolygonGeometrie::zeichnePolygon(const std::optional<Punkt> &endpunkt, cons
 {
     const auto &punkte = Gemarkordaten::getPunkte();
     const Vermessungspunkt *erster = punkte.isEmpty() ? nullptr : punkte[0].get();
+    NamensNummern nummern;
+    const PunktVerzeichnis verzeichnis(punkte, nummern);
 
     for (const auto &laenge : Gemarkordaten::getLaengen()) {
-        const auto a = trafoko(Gemarkordaten::punktNachName(laenge->getStandpunkt()).get(), ansicht);
-        const Vermessungspunkt *ende = Gemarkordaten::punktNachName(laenge->getEndpunkt()).get();
+        const auto a = trafoko(verzeichnis.punktNachName(laenge->getStandpunkt()).get(), ansicht);
+        const Vermessungspunkt *ende = verzeichnis.punktNachName(laenge->getEndpunkt()).get();
         // The side back to the first point ends where the traverse really
         // ended; without a closing point it is drawn like any other length.
         const bool schliesst = erster && ende == erster && endpunkt;

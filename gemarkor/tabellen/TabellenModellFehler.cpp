@@ -3,6 +3,7 @@
 
 #include "gemarkor/Gemarkordaten.h"
 #include "gemarkor/Mathematik.h"
+#include "gemarkor/PunktVerzeichnis.h"
 #include "lokalisationsschicht/Format.h"
 
 #include <cmath>
@@ -80,10 +81,12 @@ std::optional<double> TabellenModellFehler::getLaengenfehler()
 // neighbours in the list.
 double TabellenModellFehler::getHauptpolygonLaenge()
 {
+    NamensNummern nummern;
+    const PunktVerzeichnis verzeichnis(Gemarkordaten::getPunkte(), nummern);
     double summe = 0;
     for (const auto &laenge : Gemarkordaten::getLaengen()) {
-        const auto start = Gemarkordaten::punktNachName(laenge->getStandpunkt());
-        const auto ende = Gemarkordaten::punktNachName(laenge->getEndpunkt());
+        const auto start = verzeichnis.punktNachName(laenge->getStandpunkt());
+        const auto ende = verzeichnis.punktNachName(laenge->getEndpunkt());
         if (start && ende && start->isHauptpolygon() && ende->isHauptpolygon())
             summe += laenge->getLaenge();
     }
