@@ -14,7 +14,9 @@
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -190,8 +192,18 @@ const MehrzeiligeTabelle::Zeilenmass &MehrzeiligeTabelle::zeilenmass()
         feld.resize(HOEHE_BEIM_MESSEN, HOEHE_BEIM_MESSEN);
         einzeiler.emplace(Zeilenmass{feld.font(), QRawFont::fromFont(feld.font()), QFontMetricsF(feld.font()),
                                      feld.heightForWidth(HOEHE_BEIM_MESSEN)});
+        for (char16_t c = 0; c < einzeiler->latin1Breiten.size(); ++c)
+            einzeiler->latin1Breiten[c] = zeichenbreite(QChar(c), *einzeiler);
     }
     return *einzeiler;
+}
+
+qreal MehrzeiligeTabelle::zeichenbreite(QChar zeichen, const Zeilenmass &mass)
+{
+    if (zeichen.unicode() < 0x20 || zeichen.category() == QChar::Separator_Line
+        || zeichen.category() == QChar::Separator_Paragraph || !mass.eigeneZeichen.supportsCharacter(zeichen))
+        return std::numeric_limits<qreal>::infinity();
+    return mass.masse.horizontalAdvance(zeichen);
 }
 
 int MehrzeiligeTabelle::zellenhoehe(const QString &text, int breite, const Zeilenmass &mass)
@@ -201,12 +213,14 @@ int MehrzeiligeTabelle::zellenhoehe(const QString &text, int breite, const Zeile
     const qreal platz = breite - rand.left() - rand.right() - 1;
     qreal zeichenbreiten = 0;
     for (QChar zeichen : text) {
-        if (zeichen.unicode() < 0x20 || zeichen.category() == QChar::Separator_Line
-            || zeichen.category() == QChar::Separator_Paragraph || !mass.eigeneZeichen.supportsCharacter(zeichen)) {
+        const qreal breiteDesZeichens = zeichen.unicode() < mass.latin1Breiten.size()
+                                            ? mass.latin1Breiten[zeichen.unicode()]
+                                            : zeichenbreite(zeichen, mass);
+        if (std::isinf(breiteDesZeichens)) {
             zeichenbreiten = platz + 1;
             break;
         }
-        zeichenbreiten += mass.masse.horizontalAdvance(zeichen);
+        zeichenbreiten += breiteDesZeichens;
     }
     // The sum of the characters' own widths is cheap; pairs set closer or wider
     // than that change it by little, so only a text near the limit is shaped.

@@ -8,6 +8,7 @@
 #include <QRawFont>
 #include <QTableView>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -133,7 +134,14 @@ private:
         QRawFont eigeneZeichen;
         QFontMetricsF masse;
         int hoehe;
+        // zeichenbreite() of the characters up to U+00FF, which nearly every
+        // cell is made of, asked of the font once rather than per character.
+        std::array<qreal, 256> latin1Breiten{};
     };
+    // A character's width in the font, or infinity when a text holding it must be
+    // laid out in the field (a control or separator character, or one the font
+    // itself lacks).
+    static qreal zeichenbreite(QChar zeichen, const Zeilenmass &mass);
     // Measured again whenever the field's font has changed.
     const Zeilenmass &zeilenmass();
     // The height the measuring field needs for the text at the column width.
