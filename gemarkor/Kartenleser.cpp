@@ -13,11 +13,6 @@ using Art = Objektstromleser::Art;
 
 namespace {
 
-QString hex(quint8 tag)
-{
-    return QStringLiteral("0x") + QString::number(tag, 16);
-}
-
 template <typename T>
 T ohneDatum()
 {
@@ -75,17 +70,6 @@ std::shared_ptr<Winkelmessung> Kartenleser::rohling<Winkelmessung>()
     return std::make_shared<Winkelmessung>(leer);
 }
 
-// After tag 71: the index of what the handle names, which must be an object
-// of class `klasse`.
-quint32 Kartenleser::verweisAuf(const Klassenbeschreibung &klasse)
-{
-    const Objektstromleser::Eintrag &eintrag = m_strom.verweis();
-    if (eintrag.art != Art::Objekt || eintrag.klasse != &klasse)
-        m_strom.fehler(QStringLiteral("back-reference where %1 belongs names none")
-                           .arg(Objektstromleser::klassenname(&klasse)));
-    return eintrag.index;
-}
-
 // After tag 73: the descriptor, which must be that of `klasse`, and the handle.
 void Kartenleser::neuesObjekt(const Klassenbeschreibung &klasse, quint32 index)
 {
@@ -104,7 +88,7 @@ std::shared_ptr<T> Kartenleser::objekt()
     case NULLVERWEIS:
         return nullptr;
     case RUECKVERWEIS:
-        return std::static_pointer_cast<T>(m_objekte[verweisAuf(klasse)]);
+        return std::static_pointer_cast<T>(m_objekte[m_strom.objektVerweis(klasse)]);
     case OBJEKT: {
         std::shared_ptr<T> neu = rohling<T>();
         neuesObjekt(klasse, quint32(m_objekte.size()));
@@ -113,8 +97,7 @@ std::shared_ptr<T> Kartenleser::objekt()
         return neu;
     }
     default:
-        m_strom.fehler(QStringLiteral("expected %1, found tag %2")
-                           .arg(Objektstromleser::klassenname(&klasse), hex(tag)));
+        m_strom.unerwartet(klasse.name, tag);
     }
 }
 
@@ -131,22 +114,32 @@ void Kartenleser::liste(Liste<T> &liste)
     m_strom.erwarte(FELD, "the element array of a list");
     m_strom.klasse(Kartenklassen::ELEMENTFELD);
     const qint32 laenge = m_strom.ganz();
-    if (laenge < 0 || anzahl < 0 || anzahl > laenge)
-        m_strom.fehler(QStringLiteral("list of %1 elements in an array of %2 places").arg(anzahl).arg(laenge));
     // Every place takes at least one byte.
-    if (laenge > m_strom.rest())
-        m_strom.fehler(QStringLiteral("array of %1 places, but only %2 bytes left").arg(laenge).arg(m_strom.rest()));
+    if (laenge < 0 || anzahl < 0 || anzahl > laenge || laenge > m_strom.rest())
+        falscheListe(anzahl, laenge);
     m_strom.neuerHandle(Art::Feld, &Kartenklassen::ELEMENTFELD);
 
     for (qint32 i = 0; i < anzahl; ++i) {
         std::shared_ptr<T> element = objekt<T>();
         if (!element)
-            m_strom.fehler(QStringLiteral("element %1 of a list is absent").arg(i));
+            fehlendesElement(i);
         liste.append(std::move(element));
     }
     m_strom.leerePlaetze(laenge - anzahl);
     m_strom.erwarte(BLOCKENDE, "the end of a list");
     liste.setKapazitaet(laenge);
+}
+
+void Kartenleser::falscheListe(qint32 anzahl, qint32 laenge) const
+{
+    if (laenge < 0 || anzahl < 0 || anzahl > laenge)
+        m_strom.fehler(QStringLiteral("list of %1 elements in an array of %2 places").arg(anzahl).arg(laenge));
+    m_strom.fehler(QStringLiteral("array of %1 places, but only %2 bytes left").arg(laenge).arg(m_strom.rest()));
+}
+
+void Kartenleser::fehlendesElement(qint32 index) const
+{
+    m_strom.fehler(QStringLiteral("element %1 of a list is absent").arg(index));
 }
 
 void Kartenleser::felder(Vermessungspraktikum &praktikum)
@@ -244,7 +237,7 @@ std::optional<Datum> Kartenleser::datum()
     case NULLVERWEIS:
         return std::nullopt;
     case RUECKVERWEIS: {
-        const Zeitpunkt &zeitpunkt = m_daten[verweisAuf(Kartenklassen::DATUM)];
+        const Zeitpunkt &zeitpunkt = m_daten[m_strom.objektVerweis(Kartenklassen::DATUM)];
         return Datum{zeitpunkt.millis, m_zonen[zeitpunkt.zone]};
     }
     case OBJEKT: {
@@ -257,7 +250,7 @@ std::optional<Datum> Kartenleser::datum()
         return Datum{millis, m_zonen[zone]};
     }
     default:
-        m_strom.fehler(QStringLiteral("expected a date-time, found tag %1").arg(hex(tag)));
+        m_strom.unerwartet("a date-time", tag);
     }
 }
 
@@ -267,7 +260,7 @@ quint32 Kartenleser::chronologie()
     const quint8 tag = m_strom.byte();
     switch (tag) {
     case RUECKVERWEIS:
-        return verweisAuf(Kartenklassen::CHRONOLOGIE);
+        return m_strom.objektVerweis(Kartenklassen::CHRONOLOGIE);
     case OBJEKT: {
         const auto index = quint32(m_zonen.size());
         neuesObjekt(Kartenklassen::CHRONOLOGIE, index);
@@ -278,7 +271,7 @@ quint32 Kartenleser::chronologie()
         return index;
     }
     default:
-        m_strom.fehler(QStringLiteral("expected a chronology, found tag %1").arg(hex(tag)));
+        m_strom.unerwartet("a chronology", tag);
     }
 }
 
@@ -289,7 +282,7 @@ quint32 Kartenleser::zone()
     const quint8 tag = m_strom.byte();
     switch (tag) {
     case RUECKVERWEIS:
-        return verweisAuf(Kartenklassen::ZONE);
+        return m_strom.objektVerweis(Kartenklassen::ZONE);
     case OBJEKT: {
         const auto index = quint32(m_zonen.size());
         neuesObjekt(Kartenklassen::ZONE, index);
@@ -301,7 +294,7 @@ quint32 Kartenleser::zone()
         return index;
     }
     default:
-        m_strom.fehler(QStringLiteral("expected a time zone, found tag %1").arg(hex(tag)));
+        m_strom.unerwartet("a time zone", tag);
     }
 }
 

@@ -51,8 +51,9 @@ private:
     template <typename T>
     void liste(daten::Liste<T> &liste);
 
-    quint32 verweisAuf(const Klassenbeschreibung &klasse);
     void neuesObjekt(const Klassenbeschreibung &klasse, quint32 index);
+    [[noreturn]] Q_DECL_COLD_FUNCTION void falscheListe(qint32 anzahl, qint32 laenge) const;
+    [[noreturn]] Q_DECL_COLD_FUNCTION void fehlendesElement(qint32 index) const;
 
     void felder(daten::Vermessungspraktikum &praktikum);
     void felder(daten::Karte &karte);

@@ -38,18 +38,11 @@ std::optional<QString> ModifiziertesUtf8::dekodiere(QByteArrayView bytes)
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype n = bytes.size();
 
-    qsizetype i = 0;
-    while (i < n && p[i] < 0x80)
-        ++i;
-    if (i == n)
-        return QString::fromLatin1(bytes.data(), n);
-
-    // Never more units than bytes.
+    // Never more units than bytes; as many for the usual ASCII text.
     QString text(n, Qt::Uninitialized);
     char16_t *ziel = reinterpret_cast<char16_t *>(text.data());
     qsizetype einheiten = 0;
-    for (qsizetype j = 0; j < i; ++j)
-        ziel[einheiten++] = p[j];
+    qsizetype i = 0;
 
     auto folgebyte = [&](qsizetype k) { return k < n && (p[k] & 0xC0) == 0x80; };
     while (i < n) {
@@ -71,7 +64,8 @@ std::optional<QString> ModifiziertesUtf8::dekodiere(QByteArrayView bytes)
             return std::nullopt;
         }
     }
-    text.truncate(einheiten);
+    if (einheiten < n)
+        text.truncate(einheiten);
     return text;
 }
 

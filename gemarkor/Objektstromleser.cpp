@@ -28,7 +28,7 @@ QString name(QByteArrayView utf)
 
 } // namespace
 
-Objektstromleser::Objektstromleser(QByteArrayView bytes) : m_bytes(bytes), m_textvorrat(bytes.size())
+Objektstromleser::Objektstromleser(QByteArrayView bytes) : m_bytes(bytes)
 {
     // Places in the file are kept in 32 bits.
     if (bytes.size() > qsizetype(std::numeric_limits<quint32>::max()))
@@ -59,16 +59,6 @@ void Objektstromleser::falscherSatz(quint8 erwartet, quint8 gelesen, const char 
     fehler(QStringLiteral("expected %1 (%2), found %3").arg(QLatin1StringView(was), hex(erwartet), hex(gelesen)));
 }
 
-float Objektstromleser::gleitkomma()
-{
-    return std::bit_cast<float>(ganz());
-}
-
-double Objektstromleser::doppelt()
-{
-    return std::bit_cast<double>(lang());
-}
-
 bool Objektstromleser::wahrheitswert()
 {
     const quint8 wert = byte();
@@ -80,23 +70,55 @@ bool Objektstromleser::wahrheitswert()
 void Objektstromleser::leerePlaetze(qint64 anzahl)
 {
     brauche(anzahl, "the empty places of a list");
-    static constexpr std::size_t BLOCK = 64;
-    static const QByteArray leer(BLOCK, char(NULLVERWEIS));
-    for (qint64 rest = anzahl; rest > 0;) {
-        const auto teil = std::size_t(std::min<qint64>(rest, BLOCK));
-        if (std::memcmp(m_bytes.data() + m_position, leer.constData(), teil) != 0) {
-            while (quint8(m_bytes[m_position]) == NULLVERWEIS)
-                ++m_position;
-            falscherSatz(NULLVERWEIS, quint8(m_bytes[m_position]), "an empty place after the elements of a list");
-        }
-        m_position += qsizetype(teil);
-        rest -= qint64(teil);
+    // Eight places at a time up to the first that is not empty or the last
+    // eight, then one by one.
+    constexpr quint64 ACHT_LEERE = 0x0101010101010101ULL * NULLVERWEIS;
+    const char *platz = m_bytes.data() + m_position;
+    const char *ende = platz + anzahl;
+    for (quint64 acht; ende - platz >= 8; platz += 8) {
+        std::memcpy(&acht, platz, 8);
+        if (acht != ACHT_LEERE)
+            break;
     }
+    for (; platz < ende; ++platz)
+        if (quint8(*platz) != NULLVERWEIS) {
+            m_position = platz - m_bytes.data();
+            falscherSatz(NULLVERWEIS, quint8(*platz), "an empty place after the elements of a list");
+        }
+    m_position += qsizetype(anzahl);
+}
+
+void Objektstromleser::unerwartet(const char *was, quint8 tag) const
+{
+    fehler(QStringLiteral("expected %1, found tag %2").arg(QLatin1StringView(was), hex(tag)));
 }
 
 void Objektstromleser::unbekannterHandle(qint64 handle) const
 {
     fehler(QStringLiteral("back-reference to handle %1, which does not exist").arg(hex(handle)));
+}
+
+void Objektstromleser::falscherVerweis(const char *was, const char *genannt) const
+{
+    fehler(QStringLiteral("back-reference where %1 belongs names %2").arg(QLatin1StringView(was), QLatin1StringView(genannt)));
+}
+
+void Objektstromleser::negativeLaenge(qint64 laenge) const
+{
+    fehler(QStringLiteral("string of negative length %1").arg(laenge));
+}
+
+void Objektstromleser::keinUtf8() const
+{
+    fehler(QStringLiteral("string is not modified UTF-8"));
+}
+
+// `gefunden` none: the position holds no descriptor.
+void Objektstromleser::falscheKlasse(const Klassenbeschreibung *gefunden, const Klassenbeschreibung *erwartet) const
+{
+    if (!gefunden)
+        fehler(QStringLiteral("no class descriptor where %1 belongs").arg(klassenname(erwartet)));
+    fehler(QStringLiteral("class %1 where %2 belongs").arg(klassenname(gefunden), klassenname(erwartet)));
 }
 
 QByteArrayView Objektstromleser::utf()
@@ -106,55 +128,41 @@ QByteArrayView Objektstromleser::utf()
     return bytes(laenge);
 }
 
-// A new string record after its tag (74 or 7C); its handle follows those of
-// everything read before.
-daten::Text Objektstromleser::zeichenkette(quint8 tag)
+// After tag 71: the text of the string record that the handle names, which
+// was read before.
+QString Objektstromleser::geteilterText()
 {
-    const qsizetype stelle = m_position - 1;
-    const qint64 laenge = tag == ZEICHENKETTE ? qint64(kurz()) : lang();
-    if (laenge < 0)
-        fehler(QStringLiteral("string of negative length %1").arg(laenge));
-    brauche(laenge, "a string");
-    neuerHandle(Art::Text, nullptr, quint32(stelle));
-    daten::Text text = m_textvorrat.text(bytes(qsizetype(laenge)));
-    if (!text)
-        fehler(QStringLiteral("string is not modified UTF-8"));
-    return text;
-}
-
-// The text of the string record at `stelle`, which was read before.
-QString Objektstromleser::geteilteZeichenkette(qsizetype stelle)
-{
-    const auto [eintrag, neu] = m_geteilteTexte.try_emplace(stelle);
+    const Eintrag &eintrag = verweis();
+    if (eintrag.art != Art::Text)
+        falscherVerweis("a text", "no string");
+    const qsizetype stelle = eintrag.index;
+    const auto [geteilt, neu] = m_geteilteTexte.try_emplace(stelle);
     if (neu) {
         const qsizetype zurueck = m_position;
         m_position = stelle + 1;
         const quint8 tag = quint8(m_bytes[stelle]);
         const qint64 laenge = tag == ZEICHENKETTE ? qint64(kurz()) : lang();
-        eintrag->second = *m_textvorrat.text(bytes(qsizetype(laenge)));
+        geteilt->second = *m_textvorrat.text(bytes(qsizetype(laenge)));
         m_position = zurueck;
     }
-    return eintrag->second;
+    return geteilt->second;
 }
 
-daten::Text Objektstromleser::text()
+// A text field that holds no short string record.
+daten::Text Objektstromleser::andererText(quint8 tag)
 {
-    const quint8 tag = byte();
-    switch (tag) {
-    case NULLVERWEIS:
+    if (tag == LANGE_ZEICHENKETTE) {
+        const qsizetype stelle = m_position - 1;
+        const qint64 laenge = lang();
+        if (laenge < 0)
+            negativeLaenge(laenge);
+        return zeichenkette(stelle, laenge);
+    }
+    if (tag == NULLVERWEIS)
         return std::nullopt;
-    case ZEICHENKETTE:
-    case LANGE_ZEICHENKETTE:
-        return zeichenkette(tag);
-    case RUECKVERWEIS: {
-        const Eintrag &eintrag = verweis();
-        if (eintrag.art != Art::Text)
-            fehler(QStringLiteral("back-reference where a text belongs names no string"));
-        return geteilteZeichenkette(eintrag.index);
-    }
-    default:
-        fehler(QStringLiteral("expected a text, found tag %1").arg(hex(tag)));
-    }
+    if (tag != RUECKVERWEIS)
+        unerwartet("a text", tag);
+    return geteilterText();
 }
 
 QString Objektstromleser::signatur()
@@ -165,11 +173,6 @@ QString Objektstromleser::signatur()
     return std::move(*gelesen);
 }
 
-void Objektstromleser::klasse(const Klassenbeschreibung &erwartet)
-{
-    klasse(&erwartet);
-}
-
 QString Objektstromleser::klassenname(const Klassenbeschreibung *klasse)
 {
     return klasse ? QString::fromLatin1(klasse->name) : QStringLiteral("none");
@@ -177,28 +180,24 @@ QString Objektstromleser::klassenname(const Klassenbeschreibung *klasse)
 
 // Also the base-class position of a descriptor, where `erwartet` may be none.
 // Every descriptor is compared as soon as its name is read, so that the
-// descriptors nest no deeper than the known classes do.
+// descriptors nest no deeper than the known classes do. Mostly it is a
+// back-reference to a descriptor read before.
 void Objektstromleser::klasse(const Klassenbeschreibung *erwartet)
 {
     const quint8 tag = byte();
-    switch (tag) {
-    case NULLVERWEIS:
-        if (erwartet)
-            fehler(QStringLiteral("no class descriptor where %1 belongs").arg(klassenname(erwartet)));
-        return;
-    case KLASSE:
-        neueKlasse(erwartet);
-        return;
-    case RUECKVERWEIS: {
+    if (tag == RUECKVERWEIS) {
         const Eintrag &eintrag = verweis();
         if (eintrag.art != Art::Klasse)
-            fehler(QStringLiteral("back-reference where a class descriptor belongs names none"));
+            falscherVerweis("a class descriptor");
         if (eintrag.klasse != erwartet)
-            fehler(QStringLiteral("class %1 where %2 belongs").arg(klassenname(eintrag.klasse), klassenname(erwartet)));
-        return;
-    }
-    default:
-        fehler(QStringLiteral("expected a class descriptor, found tag %1").arg(hex(tag)));
+            falscheKlasse(eintrag.klasse, erwartet);
+    } else if (tag == KLASSE) {
+        neueKlasse(erwartet);
+    } else if (tag == NULLVERWEIS) {
+        if (erwartet)
+            falscheKlasse(nullptr, erwartet);
+    } else {
+        unerwartet("a class descriptor", tag);
     }
 }
 
@@ -211,7 +210,7 @@ void Objektstromleser::neueKlasse(const Klassenbeschreibung *erwartet)
     if (!klasse)
         fehler(QStringLiteral("unknown class %1").arg(name(gelesen)));
     if (klasse != erwartet)
-        fehler(QStringLiteral("class %1 where %2 belongs").arg(name(gelesen), klassenname(erwartet)));
+        falscheKlasse(klasse, erwartet);
     m_eintraege[handle].klasse = klasse;
 
     const QString wer = QStringLiteral("class %1: ").arg(QLatin1StringView(klasse->name));

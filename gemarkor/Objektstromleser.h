@@ -11,6 +11,7 @@
 #include <QString>
 #include <QtEndian>
 
+#include <bit>
 #include <unordered_map>
 #include <vector>
 
@@ -49,8 +50,8 @@ public:
     }
     qint32 ganz() { return zahl<qint32>("a 4-byte value"); }
     qint64 lang() { return zahl<qint64>("an 8-byte value"); }
-    float gleitkomma();
-    double doppelt();
+    float gleitkomma() { return std::bit_cast<float>(ganz()); }
+    double doppelt() { return std::bit_cast<double>(lang()); }
     bool wahrheitswert();
 
     // Reads one byte that must be `tag`; `was` names it in the failure.
@@ -60,6 +61,8 @@ public:
         if (gelesen != tag)
             falscherSatz(tag, gelesen, was);
     }
+    // The failure for record `tag` where `was` belongs.
+    [[noreturn]] Q_DECL_COLD_FUNCTION void unerwartet(const char *was, quint8 tag) const;
 
     // `anzahl` bytes that must all be 70, the empty places of an array.
     void leerePlaetze(qint64 anzahl);
@@ -77,19 +80,54 @@ public:
             unbekannterHandle(stelle + objektstrom::ERSTER_HANDLE);
         return m_eintraege[std::size_t(stelle)];
     }
+    // Reads the handle after tag 71, which must name an object of class
+    // `klasse`; what the caller entered for it.
+    quint32 objektVerweis(const Klassenbeschreibung &klasse)
+    {
+        const Eintrag &eintrag = verweis();
+        if (eintrag.art != Art::Objekt || eintrag.klasse != &klasse)
+            falscherVerweis(klasse.name);
+        return eintrag.index;
+    }
 
     // A text field: 70 (absent), a string record or a back-reference to one.
-    daten::Text text();
+    // The usual new string record of up to 65535 bytes is read inline.
+    daten::Text text()
+    {
+        const qsizetype stelle = m_position;
+        const quint8 tag = byte();
+        if (tag == objektstrom::ZEICHENKETTE) {
+            const quint16 laenge = kurz();
+            return zeichenkette(stelle, laenge);
+        }
+        return andererText(tag);
+    }
 
     // A descriptor position that must hold `erwartet`: a new descriptor (72)
     // equal to it in name, version number, flags, fields and base class, or a
     // back-reference to one.
-    void klasse(const Klassenbeschreibung &erwartet);
+    void klasse(const Klassenbeschreibung &erwartet)
+    {
+        // Mostly a back-reference to the descriptor read before: accepted here
+        // at once. Anything else, and every failure, is left to the full
+        // reading, which starts from the same byte.
+        if (rest() >= 5 && quint8(m_bytes[m_position]) == objektstrom::RUECKVERWEIS) {
+            const qint64 stelle = qint64(qFromBigEndian<qint32>(m_bytes.data() + m_position + 1)) - objektstrom::ERSTER_HANDLE;
+            if (stelle >= 0 && stelle < qint64(m_eintraege.size()) && m_eintraege[std::size_t(stelle)].art == Art::Klasse
+                && m_eintraege[std::size_t(stelle)].klasse == &erwartet) {
+                m_position += 5;
+                return;
+            }
+        }
+        klasse(&erwartet);
+    }
 
     // One block-data record that holds exactly one UTF text; its raw bytes.
     QByteArray blockUtf();
 
-    [[noreturn]] void fehler(const QString &grund) const;
+    // Every failure is built out of line, in the cold helpers, so that the
+    // functions that read stay small.
+    [[noreturn]] Q_DECL_COLD_FUNCTION void fehler(const QString &grund) const;
 
     // The class name for a failure, "none" for none.
     static QString klassenname(const Klassenbeschreibung *klasse);
@@ -108,10 +146,14 @@ private:
         m_position += qsizetype(sizeof(Zahl));
         return wert;
     }
-    [[noreturn]] void zuKurz(qint64 anzahl, const char *was) const;
-    [[noreturn]] void falscherSatz(quint8 erwartet, quint8 gelesen, const char *was) const;
-
-    [[noreturn]] void unbekannterHandle(qint64 handle) const;
+    [[noreturn]] Q_DECL_COLD_FUNCTION void zuKurz(qint64 anzahl, const char *was) const;
+    [[noreturn]] Q_DECL_COLD_FUNCTION void falscherSatz(quint8 erwartet, quint8 gelesen, const char *was) const;
+    [[noreturn]] Q_DECL_COLD_FUNCTION void unbekannterHandle(qint64 handle) const;
+    [[noreturn]] Q_DECL_COLD_FUNCTION void falscherVerweis(const char *was, const char *genannt = "none") const;
+    [[noreturn]] Q_DECL_COLD_FUNCTION void negativeLaenge(qint64 laenge) const;
+    [[noreturn]] Q_DECL_COLD_FUNCTION void keinUtf8() const;
+    [[noreturn]] Q_DECL_COLD_FUNCTION void falscheKlasse(const Klassenbeschreibung *gefunden,
+                                                         const Klassenbeschreibung *erwartet) const;
 
     QByteArrayView bytes(qsizetype anzahl)
     {
@@ -121,8 +163,19 @@ private:
     }
     quint16 kurz() { return zahl<quint16>("a length"); }
     QByteArrayView utf();
-    daten::Text zeichenkette(quint8 tag);
-    QString geteilteZeichenkette(qsizetype stelle);
+    // A new string record of `laenge` bytes whose tag is at `stelle`; its
+    // handle follows those of everything read before.
+    daten::Text zeichenkette(qsizetype stelle, qint64 laenge)
+    {
+        brauche(laenge, "a string");
+        neuerHandle(Art::Text, nullptr, quint32(stelle));
+        daten::Text text = m_textvorrat.text(bytes(qsizetype(laenge)));
+        if (!text)
+            keinUtf8();
+        return text;
+    }
+    daten::Text andererText(quint8 tag);
+    QString geteilterText();
     QString signatur();
     void klasse(const Klassenbeschreibung *erwartet);
     void neueKlasse(const Klassenbeschreibung *erwartet);

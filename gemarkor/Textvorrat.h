@@ -1,5 +1,7 @@
-// Gives the equal short texts of one map file one shared string.
+// Gives the equal short texts read close together one shared string.
 #pragma once
+
+#include "gemarkor/ModifiziertesUtf8.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -9,24 +11,44 @@
 
 namespace gemarkor {
 
-// A class's file repeats its point names in every measurement: decoding a
-// name once and sharing the string (Qt copies on write) saves most of the
-// allocations of reading and much of the exercise's memory. The store is a
-// fixed table of pairs of places chosen by a hash of the bytes; a new text
-// takes the place of the older of its pair, so no file can make a lookup
-// slow. Only texts of ASCII characters are kept: their bytes and characters
-// correspond one to one, so a place is checked against the text it holds.
+// A map file repeats a point name in every measurement at that point, mostly
+// close to where it was read before: a length's end point is the next
+// length's station, an angle's sides are its neighbours' stations. Decoding a
+// name once and sharing the string (Qt copies on write) saves allocations and
+// memory. The store is a small table of pairs of places chosen by a hash of
+// the bytes; a new text takes the place of the older of its pair, so no file
+// can make a lookup slow. The table is kept small on purpose: it stays in the
+// processor's cache, whereas one large enough for every name of a large file
+// cost more in cache misses than the decoding it saved. Only texts of ASCII
+// characters are kept: their bytes and characters correspond one to one, so a
+// place is checked against the text it holds.
 class Textvorrat
 {
 public:
     // Longer texts are decoded each time: they seldom repeat.
     static constexpr qsizetype MAX_GETEILT = 64;
+    // 16 KB of places.
+    static constexpr std::size_t PLAETZE = 512;
 
-    // Sized for a file of `dateigroesse` bytes.
-    explicit Textvorrat(qsizetype dateigroesse);
+    Textvorrat() : m_plaetze(PLAETZE) {}
 
     // The text of the modified UTF-8 `bytes`, or none when they are malformed.
-    std::optional<QString> text(QByteArrayView bytes);
+    // Read for nearly every text of a file, so the usual cases are inline.
+    std::optional<QString> text(QByteArrayView bytes)
+    {
+        if (bytes.isEmpty())
+            return QStringLiteral("");
+        if (bytes.size() > MAX_GETEILT)
+            return ModifiziertesUtf8::dekodiere(bytes);
+        // Two places per hash: the newer text first, the older second.
+        const std::size_t wert = streuwert(bytes);
+        Platz *paar = &m_plaetze[2 * (wert & (PLAETZE / 2 - 1))];
+        if (paar[0].haelt(wert, bytes))
+            return paar[0].text;
+        if (paar[1].haelt(wert, bytes))
+            return paar[1].text;
+        return neuerText(paar, wert, bytes);
+    }
 
 private:
     struct Platz
@@ -34,8 +56,30 @@ private:
         std::size_t streuwert = 0;
         QString text;
 
-        bool haelt(std::size_t gesuchterWert, QByteArrayView bytes) const;
+        // A place holds only ASCII texts, so its characters are compared with
+        // the bytes one to one.
+        bool haelt(std::size_t gesuchterWert, QByteArrayView bytes) const
+        {
+            if (streuwert != gesuchterWert || text.size() != bytes.size())
+                return false;
+            const QChar *zeichen = text.constData();
+            for (qsizetype i = 0; i < bytes.size(); ++i)
+                if (zeichen[i].unicode() != static_cast<unsigned char>(bytes[i]))
+                    return false;
+            return true;
+        }
     };
+
+    // FNV-1a: cheap, and a collision costs only a second decoding.
+    static std::size_t streuwert(QByteArrayView bytes)
+    {
+        std::size_t wert = 14695981039346656037ULL;
+        for (const char byte : bytes)
+            wert = (wert ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+        return wert;
+    }
+
+    std::optional<QString> neuerText(Platz *paar, std::size_t wert, QByteArrayView bytes);
 
     std::vector<Platz> m_plaetze;
 };

@@ -9,7 +9,7 @@ namespace {
 
 TEST(Textvorrat, gleicheBytesTeilenEinenText)
 {
-    Textvorrat vorrat(0);
+    Textvorrat vorrat;
     const QByteArray erstes = "P00017";
     const QByteArray zweites = "P00017";
     const auto a = vorrat.text(erstes);
@@ -19,12 +19,12 @@ TEST(Textvorrat, gleicheBytesTeilenEinenText)
     EXPECT_EQ(a->constData(), b->constData());
 }
 
-// Far more texts than the smallest table has places: every one is decoded
+// Far more texts than the table has places: every one is decoded
 // right, however often the places are taken over; texts beyond ASCII, which
 // are never kept, too.
 TEST(Textvorrat, verdraengteTexteBleibenRichtig)
 {
-    Textvorrat vorrat(0);
+    Textvorrat vorrat;
     for (int runde = 0; runde < 2; ++runde)
         for (int i = 0; i < 1000; ++i) {
             ASSERT_EQ(vorrat.text(QByteArray::number(i)), QString::number(i)) << i;
