@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -122,8 +123,8 @@ TEST_F(BedienungTest, QuadratEingebenBerechnenSpeichernUndLaden)
         // "(x|y)"; a rounding crumb below zero shows as "-0".
         const QStringList xy = koordinaten.at(i).mid(1, koordinaten.at(i).size() - 2).split(QLatin1Char('|'));
         ASSERT_EQ(xy.size(), 2) << koordinaten.at(i).toStdString();
-        EXPECT_NEAR(xy.at(0).toDouble(), soll[i].x(), 1e-6);
-        EXPECT_NEAR(xy.at(1).toDouble(), soll[i].y(), 1e-6);
+        EXPECT_NEAR(QLocale().toDouble(xy.at(0)), soll[i].x(), 1e-6);
+        EXPECT_NEAR(QLocale().toDouble(xy.at(1)), soll[i].y(), 1e-6);
     }
 
     // A closed square: no angle error, a closing distance of (almost) nothing.
@@ -132,8 +133,9 @@ TEST_F(BedienungTest, QuadratEingebenBerechnenSpeichernUndLaden)
     ASSERT_EQ(fehler.size(), 2);
     EXPECT_EQ(fehler.at(0), QStringLiteral("Innenwinkel|0|0"));
     EXPECT_TRUE(fehler.at(1).startsWith(QStringLiteral("Längen|0|"))) << fehler.at(1).toStdString();
+    // The relative error is the plain number text of the user's locale.
     bool zahl = false;
-    EXPECT_LT(std::abs(fehler.at(1).section(QLatin1Char('|'), 2).toDouble(&zahl)), 1e-12);
+    EXPECT_LT(std::abs(QLocale().toDouble(fehler.at(1).section(QLatin1Char('|'), 2), &zahl)), 1e-12);
     EXPECT_TRUE(zahl);
 
     const QStringList punkteVorher = texte(PUNKTE);
