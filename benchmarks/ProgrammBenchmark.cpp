@@ -120,7 +120,7 @@ public:
     Dialoge *vorher = nullptr;
 };
 
-BENCHMARK_F(Laden, tausendPunkte)(benchmark::State &state)
+BENCHMARK_DEFINE_F(Laden, tausendPunkte)(benchmark::State &state)
 {
     for (auto _ : state) {
         SpeichernLaden::load();
@@ -135,7 +135,7 @@ BENCHMARK_REGISTER_F(Laden, tausendPunkte)->Unit(benchmark::kMillisecond);
 
 // Selecting "Polygon" after the load: the traverse, and the sheet with the
 // 1,000 points painted.
-BENCHMARK_F(Laden, tausendPunkteZeichnen)(benchmark::State &state)
+BENCHMARK_DEFINE_F(Laden, tausendPunkteZeichnen)(benchmark::State &state)
 {
     SpeichernLaden::load();
     warteAufFenster(Gemarkor::getHauptdialog());

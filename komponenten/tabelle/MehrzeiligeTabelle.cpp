@@ -132,7 +132,17 @@ bool MehrzeiligeTabelle::eventFilter(QObject *beobachtet, QEvent *ereignis)
 void MehrzeiligeTabelle::resizeEvent(QResizeEvent *ereignis)
 {
     QTableView::resizeEvent(ereignis);
-    berechneZeilenHoehe();
+    if (spaltenbreiten() != gemesseneBreiten)
+        berechneZeilenHoehe();
+}
+
+QList<int> MehrzeiligeTabelle::spaltenbreiten() const
+{
+    QList<int> breiten;
+    const int spalten = model() != nullptr ? model()->columnCount() : 0;
+    for (int i = 0; i < spalten; ++i)
+        breiten.append(columnWidth(i));
+    return breiten;
 }
 
 void MehrzeiligeTabelle::tableChanged()
@@ -146,6 +156,7 @@ void MehrzeiligeTabelle::berechneZeilenHoehe()
     const int zeilen = model() != nullptr ? model()->rowCount() : 0;
     for (int row = 0; row < zeilen; ++row)
         berechneZeilenHoehe(row);
+    gemesseneBreiten = spaltenbreiten();
 }
 
 void MehrzeiligeTabelle::berechneZeilenHoehe(int row)

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QList>
 #include <QRawFont>
 #include <QTableView>
 
@@ -125,6 +126,7 @@ protected:
 private:
     // The left edge of a column in table pixels, right to left counted from the right.
     int spaltenX(int column) const;
+    QList<int> spaltenbreiten() const;
     void addRowHightChangedListeners();
     // The measuring field's font with what a line in it needs: the characters the
     // font has itself, their widths and the height of one line in the field.
@@ -154,6 +156,9 @@ private:
     // Set while the user holds a mouse button on the column headers: a column
     // resize then comes from dragging a border.
     bool spalteWirdGezogen = false;
+    // The column widths of the last measurement of every row: a resize that
+    // leaves them as they were cannot change a row's height.
+    QList<int> gemesseneBreiten;
     // Set by commitData of the text editor; closeEditor then commits by hand.
     bool uebernahmeOffen = false;
 };
