@@ -167,15 +167,24 @@ void Kartenschreiber::datum(const std::optional<Datum> &datum)
 // substitute, whose own write method writes the identifier as block data.
 void Kartenschreiber::chronologie(const QByteArray &zone)
 {
+    if (!m_letzteZone.isNull() && zone == m_letzteZone) {
+        m_strom.rueckverweis(m_letzteChronologie);
+        return;
+    }
     if (const auto geschrieben = m_chronologien.constFind(zone); geschrieben != m_chronologien.cend()) {
+        m_letzteZone = zone;
+        m_letzteChronologie = *geschrieben;
         m_strom.rueckverweis(*geschrieben);
         return;
     }
-    m_chronologien.insert(zone, neuesObjekt(Kartenklassen::CHRONOLOGIE));
+    const qint32 handle = neuesObjekt(Kartenklassen::CHRONOLOGIE);
+    m_chronologien.insert(zone, handle);
     neuesObjekt(Kartenklassen::ZONE);
     m_strom.blockUtf(zone);
     m_strom.byte(BLOCKENDE);
     m_strom.byte(BLOCKENDE);
+    m_letzteZone = zone;
+    m_letzteChronologie = handle;
 }
 
 } // namespace gemarkor

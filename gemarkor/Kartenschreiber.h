@@ -63,6 +63,10 @@ private:
     Objektstromschreiber m_strom;
     QHash<const void *, qint32> m_objekte;
     QHash<QByteArray, qint32> m_chronologien;
+    // The zone of the chronology written last and its handle: the date-times
+    // of a file are mostly all of one zone.
+    QByteArray m_letzteZone;
+    qint32 m_letzteChronologie = 0;
 };
 
 } // namespace gemarkor

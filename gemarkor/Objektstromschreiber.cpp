@@ -6,7 +6,6 @@
 #include "gemarkor/Objektstrom.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 namespace gemarkor {
@@ -92,17 +91,11 @@ void Objektstromschreiber::signatur(const char *signatur)
     utf(signatur);
 }
 
-void Objektstromschreiber::klasse(const Klassenbeschreibung &klasse)
+// The whole descriptor, whose handle goes to the empty place `eintrag`.
+void Objektstromschreiber::neueKlasse(Klassenhandle &eintrag, const Klassenbeschreibung &klasse)
 {
-    // Descriptors are static objects: their addresses, mixed, pick a place.
-    std::size_t platz = (reinterpret_cast<std::uintptr_t>(&klasse) * 0x9E3779B97F4A7C15ULL) >> 58;
-    for (; m_klassen[platz].klasse; platz = (platz + 1) % KLASSENPLAETZE)
-        if (m_klassen[platz].klasse == &klasse) {
-            rueckverweis(m_klassen[platz].handle);
-            return;
-        }
     byte(KLASSE);
-    m_klassen[platz] = Klassenhandle{&klasse, neuerHandle()};
+    eintrag = Klassenhandle{&klasse, neuerHandle()};
     utf(klasse.name);
     lang(klasse.version);
     byte(klasse.flags);

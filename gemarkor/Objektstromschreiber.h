@@ -11,6 +11,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -44,8 +45,9 @@ public:
     // Tag 71 and the handle of a record written earlier.
     void rueckverweis(qint32 handle)
     {
-        byte(objektstrom::RUECKVERWEIS);
-        ganz(handle);
+        char *stelle = platz(5);
+        stelle[0] = char(objektstrom::RUECKVERWEIS);
+        qToBigEndian(handle, stelle + 1);
     }
     // The handle of the record whose descriptor has just been written.
     qint32 neuerHandle() { return m_naechsterHandle++; }
@@ -56,7 +58,14 @@ public:
 
     // A descriptor position: the whole descriptor the first time, then a
     // back-reference to it.
-    void klasse(const Klassenbeschreibung &klasse);
+    void klasse(const Klassenbeschreibung &klasse)
+    {
+        Klassenhandle &eintrag = klassenplatz(klasse);
+        if (eintrag.klasse)
+            rueckverweis(eintrag.handle);
+        else
+            neueKlasse(eintrag, klasse);
+    }
 
     // One block-data record that holds a UTF text of at most 253 bytes.
     void blockUtf(QByteArrayView utf);
@@ -76,6 +85,18 @@ private:
     bool asciiText(QStringView text);
     void utf(QByteArrayView ascii);
     void signatur(const char *signatur);
+    struct Klassenhandle;
+    // The place that holds the handle of `klasse`, or the empty place where it
+    // belongs. Descriptors are static objects: their addresses, mixed, pick a
+    // place.
+    Klassenhandle &klassenplatz(const Klassenbeschreibung &klasse)
+    {
+        std::size_t platz = (reinterpret_cast<std::uintptr_t>(&klasse) * 0x9E3779B97F4A7C15ULL) >> 58;
+        while (m_klassen[platz].klasse && m_klassen[platz].klasse != &klasse)
+            platz = (platz + 1) % KLASSENPLAETZE;
+        return m_klassen[platz];
+    }
+    void neueKlasse(Klassenhandle &eintrag, const Klassenbeschreibung &klasse);
 
     // The buffer is longer than what has been written: m_laenge bytes of it
     // hold the stream, m_daten points at its first byte.
