@@ -10,6 +10,28 @@ namespace gemarkor {
 using namespace daten;
 using namespace objektstrom;
 
+namespace {
+
+// How many elements of a list ahead each one is fetched.
+constexpr qsizetype VORAUS = 4;
+
+// The objects of a large exercise lie scattered over more memory than the
+// processor's cache holds: each element of a list is fetched a few elements
+// before it is written, so that its memory arrives while those before it are
+// written. A hint only; fetching never fails.
+template <typename T>
+void vorabLaden(const Liste<T> &liste, qsizetype i)
+{
+    constexpr std::size_t ZEILE = 64;
+    if (i >= liste.size())
+        return;
+    const auto *objekt = reinterpret_cast<const char *>(liste[i].get());
+    for (std::size_t versatz = 0; versatz < sizeof(T); versatz += ZEILE)
+        __builtin_prefetch(objekt + versatz);
+}
+
+} // namespace
+
 QByteArray Kartenschreiber::schreibe(const Vermessungspraktikum &praktikum)
 {
     neuesObjekt(Kartenklassen::PRAKTIKUM);
@@ -57,8 +79,10 @@ void Kartenschreiber::liste(const Liste<T> &liste)
     m_strom.klasse(Kartenklassen::ELEMENTFELD);
     m_strom.neuerHandle();
     m_strom.ganz(qint32(liste.kapazitaet()));
-    for (const auto &element : liste)
-        objekt(element);
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        vorabLaden(liste, i + VORAUS);
+        objekt(liste[i]);
+    }
     m_strom.leerePlaetze(liste.kapazitaet() - liste.size());
     m_strom.byte(BLOCKENDE);
 }
