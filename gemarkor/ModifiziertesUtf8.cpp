@@ -44,6 +44,13 @@ std::optional<QString> ModifiziertesUtf8::dekodiere(QByteArrayView bytes)
     qsizetype einheiten = 0;
     qsizetype i = 0;
 
+    // The ASCII bytes before the first other one, one unit each.
+    while (i < n && p[i] < 0x80) {
+        ziel[i] = p[i];
+        ++i;
+    }
+    einheiten = i;
+
     auto folgebyte = [&](qsizetype k) { return k < n && (p[k] & 0xC0) == 0x80; };
     while (i < n) {
         const unsigned char b = p[i];

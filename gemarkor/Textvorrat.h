@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QtEndian>
 
 #include <optional>
 #include <vector>
@@ -70,13 +71,29 @@ private:
         }
     };
 
-    // FNV-1a: cheap, and a collision costs only a second decoding.
+    // Mixes eight bytes at a time (the last word overlaps the one before it,
+    // texts under eight bytes are read as two overlapping halves or single
+    // bytes); cheap, and a collision costs only a second decoding.
     static std::size_t streuwert(QByteArrayView bytes)
     {
-        std::size_t wert = 14695981039346656037ULL;
-        for (const char byte : bytes)
-            wert = (wert ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
-        return wert;
+        const char *p = bytes.data();
+        const qsizetype n = bytes.size();
+        quint64 wert = quint64(n) * 0x9E3779B97F4A7C15ULL;
+        if (n >= 8) {
+            for (qsizetype i = 0; i + 8 < n; i += 8)
+                wert = mische(wert ^ qFromUnaligned<quint64>(p + i));
+            wert ^= qFromUnaligned<quint64>(p + n - 8);
+        } else if (n >= 4) {
+            wert ^= quint64(qFromUnaligned<quint32>(p)) << 32 | qFromUnaligned<quint32>(p + n - 4);
+        } else {
+            wert ^= quint64(quint8(p[0])) << 16 | quint64(quint8(p[n / 2])) << 8 | quint8(p[n - 1]);
+        }
+        return std::size_t(mische(wert));
+    }
+    static quint64 mische(quint64 wert)
+    {
+        wert *= 0xBF58476D1CE4E5B9ULL;
+        return wert ^ (wert >> 31);
     }
 
     std::optional<QString> neuerText(Platz *paar, std::size_t wert, QByteArrayView bytes);
