@@ -35,7 +35,8 @@ Objektstromleser::Objektstromleser(QByteArrayView bytes) : m_bytes(bytes)
         fehler(QStringLiteral("a file of %1 bytes is too large for a map file").arg(bytes.size()));
     // About one handle per ten bytes in a class's file; a file with smaller
     // records only makes the table grow.
-    m_eintraege.reserve(std::size_t(bytes.size() / 10));
+    m_platz = std::max<std::size_t>(std::size_t(bytes.size() / 10), 64);
+    m_eintraege = std::make_unique_for_overwrite<Eintrag[]>(m_platz);
     for (quint8 erwartet : KOPF)
         if (rest() == 0 || byte() != erwartet)
             fehler(QStringLiteral("not a map file: the header is not AC ED 00 05"));
@@ -86,6 +87,14 @@ void Objektstromleser::leerePlaetze(qint64 anzahl)
             falscherSatz(NULLVERWEIS, quint8(*platz), "an empty place after the elements of a list");
         }
     m_position += qsizetype(anzahl);
+}
+
+void Objektstromleser::mehrPlatz()
+{
+    auto mehr = std::make_unique_for_overwrite<Eintrag[]>(2 * m_platz);
+    std::copy_n(m_eintraege.get(), m_handles, mehr.get());
+    m_eintraege = std::move(mehr);
+    m_platz *= 2;
 }
 
 void Objektstromleser::unerwartet(const char *was, quint8 tag) const
@@ -203,7 +212,7 @@ void Objektstromleser::klasse(const Klassenbeschreibung *erwartet)
 
 void Objektstromleser::neueKlasse(const Klassenbeschreibung *erwartet)
 {
-    const std::size_t handle = m_eintraege.size();
+    const std::size_t handle = m_handles;
     neuerHandle(Art::Klasse, nullptr);
     const QByteArrayView gelesen = utf();
     const Klassenbeschreibung *klasse = Kartenklassen::finde(gelesen);

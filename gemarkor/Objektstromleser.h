@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <bit>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -70,13 +71,15 @@ public:
     // Enters the record just begun under the next handle.
     void neuerHandle(Art art, const Klassenbeschreibung *klasse, quint32 index = 0)
     {
-        m_eintraege.push_back(Eintrag{art, index, klasse});
+        if (m_handles == m_platz)
+            mehrPlatz();
+        m_eintraege[m_handles++] = Eintrag{art, index, klasse};
     }
     // Reads the handle after tag 71 and returns what it names.
     const Eintrag &verweis()
     {
         const qint64 stelle = qint64(ganz()) - objektstrom::ERSTER_HANDLE;
-        if (stelle < 0 || stelle >= qint64(m_eintraege.size()))
+        if (stelle < 0 || stelle >= qint64(m_handles))
             unbekannterHandle(stelle + objektstrom::ERSTER_HANDLE);
         return m_eintraege[std::size_t(stelle)];
     }
@@ -113,7 +116,7 @@ public:
         // reading, which starts from the same byte.
         if (rest() >= 5 && quint8(m_bytes[m_position]) == objektstrom::RUECKVERWEIS) {
             const qint64 stelle = qint64(qFromBigEndian<qint32>(m_bytes.data() + m_position + 1)) - objektstrom::ERSTER_HANDLE;
-            if (stelle >= 0 && stelle < qint64(m_eintraege.size()) && m_eintraege[std::size_t(stelle)].art == Art::Klasse
+            if (stelle >= 0 && stelle < qint64(m_handles) && m_eintraege[std::size_t(stelle)].art == Art::Klasse
                 && m_eintraege[std::size_t(stelle)].klasse == &erwartet) {
                 m_position += 5;
                 return;
@@ -178,12 +181,18 @@ private:
     QString geteilterText();
     QString signatur();
     void klasse(const Klassenbeschreibung *erwartet);
+    Q_DECL_COLD_FUNCTION void mehrPlatz();
     void neueKlasse(const Klassenbeschreibung *erwartet);
     void pruefeFeld(const Klassenbeschreibung &klasse, const Feldbeschreibung &feld);
 
     QByteArrayView m_bytes;
     qsizetype m_position = 0;
-    std::vector<Eintrag> m_eintraege;
+    // The handle table: m_handles entries in room for m_platz. Kept by hand
+    // rather than in a vector so that adding an entry, done for nearly every
+    // record, is two stores and the growing stays out of line.
+    std::unique_ptr<Eintrag[]> m_eintraege;
+    std::size_t m_handles = 0;
+    std::size_t m_platz = 0;
     // The texts that back-references name, by where their record begins. A
     // string is decoded again only when a back-reference names it, and once:
     // all back-references share that text.

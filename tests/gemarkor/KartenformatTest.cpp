@@ -222,6 +222,27 @@ TEST(Kartenformat, gleicheObjekteBleibenGleicheObjekte)
     EXPECT_EQ(karten[0]->getPunkte()[0], karten[1]->getPunkte()[0]);
 }
 
+// A file of many small records takes more handles than the reader first
+// makes room for: the table grows, and a back-reference to a handle from
+// before still names the same object.
+TEST(Kartenformat, vieleKleineSaetzeLassenDieHandletabelleWachsen)
+{
+    const auto praktikum = frischesPraktikum();
+    auto &punkte = praktikum->getAktiveKarte()->getPunkte();
+    auto erster = std::make_shared<Vermessungspunkt>(QString());
+    punkte.append(erster);
+    for (int i = 0; i < 1000; ++i)
+        punkte.append(std::make_shared<Vermessungspunkt>(QString()));
+    punkte.append(erster);
+
+    const QByteArray bytes = geschrieben(*praktikum);
+    const auto gelesen = Kartenformat::lese(bytes);
+    const auto &gelesenePunkte = gelesen->getAktiveKarte()->getPunkte();
+    ASSERT_EQ(gelesenePunkte.size(), 1002);
+    EXPECT_EQ(gelesenePunkte[0], gelesenePunkte[1001]);
+    EXPECT_TRUE(geschrieben(*gelesen) == bytes);
+}
+
 TEST(Kartenformat, aktiveKarteAusserhalbDerListeBleibtEigenstaendig)
 {
     const auto praktikum = frischesPraktikum();
