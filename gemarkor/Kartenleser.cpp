@@ -13,6 +13,18 @@ using Art = Objektstromleser::Art;
 
 namespace {
 
+// How a back-reference takes an object from its list or from the active map.
+template <typename T>
+std::shared_ptr<void> ausListe(const void *liste, qsizetype stelle)
+{
+    return static_cast<const Liste<T> *>(liste)->at(stelle);
+}
+
+std::shared_ptr<void> aktiveKarte(const void *praktikum, qsizetype)
+{
+    return static_cast<const Vermessungspraktikum *>(praktikum)->getAktiveKarte();
+}
+
 template <typename T>
 T ohneDatum()
 {
@@ -29,7 +41,8 @@ Kartenleser::Kartenleser(QByteArrayView bytes) : m_strom(bytes)
 
 std::shared_ptr<Vermessungspraktikum> Kartenleser::lese()
 {
-    std::shared_ptr<Vermessungspraktikum> praktikum = objekt<Vermessungspraktikum>();
+    // Nothing holds the exercise: no back-reference may name it.
+    std::shared_ptr<Vermessungspraktikum> praktikum = objekt<Vermessungspraktikum>(Fundort{});
     if (!praktikum)
         m_strom.fehler(QStringLiteral("the file holds no exercise"));
     if (!praktikum->getAktiveKarte())
@@ -78,22 +91,29 @@ void Kartenleser::neuesObjekt(const Klassenbeschreibung &klasse, quint32 index)
 }
 
 // A field or list place that holds a model object: 70, a new object of the
-// class of T, or a back-reference to one.
+// class of T, or a back-reference to one. A new object will be kept at
+// `fundort`.
 template <typename T>
-std::shared_ptr<T> Kartenleser::objekt()
+std::shared_ptr<T> Kartenleser::objekt(const Fundort &fundort)
 {
     const Klassenbeschreibung &klasse = Kartenklassen::von(static_cast<const T *>(nullptr));
     const quint8 tag = m_strom.byte();
     switch (tag) {
     case NULLVERWEIS:
         return nullptr;
-    case RUECKVERWEIS:
-        return std::static_pointer_cast<T>(m_objekte[m_strom.objektVerweis(klasse)]);
+    case RUECKVERWEIS: {
+        const Fundort &ort = m_objekte[m_strom.objektVerweis(klasse)];
+        if (!ort.hole)
+            unfertigesObjekt();
+        return std::static_pointer_cast<T>(ort.hole(ort.halter, ort.stelle));
+    }
     case OBJEKT: {
         std::shared_ptr<T> neu = rohling<T>();
-        neuesObjekt(klasse, quint32(m_objekte.size()));
-        m_objekte.push_back(neu);
+        const std::size_t index = m_objekte.size();
+        neuesObjekt(klasse, quint32(index));
+        m_objekte.emplace_back();
         felder(*neu);
+        m_objekte[index] = fundort;
         return neu;
     }
     default:
@@ -120,7 +140,7 @@ void Kartenleser::liste(Liste<T> &liste)
     m_strom.neuerHandle(Art::Feld, &Kartenklassen::ELEMENTFELD);
 
     for (qint32 i = 0; i < anzahl; ++i) {
-        std::shared_ptr<T> element = objekt<T>();
+        std::shared_ptr<T> element = objekt<T>(Fundort{&liste, liste.size(), &ausListe<T>});
         if (!element)
             fehlendesElement(i);
         liste.append(std::move(element));
@@ -142,9 +162,14 @@ void Kartenleser::fehlendesElement(qint32 index) const
     m_strom.fehler(QStringLiteral("element %1 of a list is absent").arg(index));
 }
 
+void Kartenleser::unfertigesObjekt() const
+{
+    m_strom.fehler(QStringLiteral("back-reference to an object that is not read to its end"));
+}
+
 void Kartenleser::felder(Vermessungspraktikum &praktikum)
 {
-    praktikum.setAktiveKarte(objekt<Karte>());
+    praktikum.setAktiveKarte(objekt<Karte>(Fundort{&praktikum, 0, &aktiveKarte}));
     liste(praktikum.getGruppen());
     liste(praktikum.getKarten());
 }

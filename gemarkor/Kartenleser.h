@@ -44,16 +44,31 @@ public:
     std::shared_ptr<daten::Vermessungspraktikum> lese();
 
 private:
+    // Where an object read is kept in the exercise being built: the list that
+    // holds it (or the exercise, for the active map) and its place there. A
+    // back-reference takes its object from there, so that the reader keeps no
+    // second owner of every object, which cost two atomic count changes each.
+    // An object is placed right after it is read, before anything else is
+    // read, and no class contains itself, so every object that a valid
+    // back-reference names is in its place already.
+    struct Fundort
+    {
+        const void *halter = nullptr;
+        qsizetype stelle = 0;
+        std::shared_ptr<void> (*hole)(const void *halter, qsizetype stelle) = nullptr;
+    };
+
     template <typename T>
     std::shared_ptr<T> rohling();
     template <typename T>
-    std::shared_ptr<T> objekt();
+    std::shared_ptr<T> objekt(const Fundort &fundort);
     template <typename T>
     void liste(daten::Liste<T> &liste);
 
     void neuesObjekt(const Klassenbeschreibung &klasse, quint32 index);
     [[noreturn]] Q_DECL_COLD_FUNCTION void falscheListe(qint32 anzahl, qint32 laenge) const;
     [[noreturn]] Q_DECL_COLD_FUNCTION void fehlendesElement(qint32 index) const;
+    [[noreturn]] Q_DECL_COLD_FUNCTION void unfertigesObjekt() const;
 
     void felder(daten::Vermessungspraktikum &praktikum);
     void felder(daten::Karte &karte);
@@ -72,15 +87,15 @@ private:
 
     Objektstromleser m_strom;
     Zonenpruefer m_zonenpruefer;
-    // What the handles of objects name: model objects, date-times (their
-    // instant and the place of their zone), and the zone identifiers of
-    // chronologies and zones.
+    // What the handles of objects name: where model objects are kept,
+    // date-times (their instant and the place of their zone), and the zone
+    // identifiers of chronologies and zones.
     struct Zeitpunkt
     {
         qint64 millis;
         quint32 zone;
     };
-    std::vector<std::shared_ptr<void>> m_objekte;
+    std::vector<Fundort> m_objekte;
     std::vector<Zeitpunkt> m_daten;
     std::vector<QByteArray> m_zonen;
 };
