@@ -106,7 +106,8 @@ std::shared_ptr<Vermessungspraktikum> vollesPraktikum()
 
     const QString sonderzeichen = QString::fromUtf16(u"a\u0000b\u007F\u0080\u07FF\u0800\uFFFF\U0001F600\xD800");
     for (const Text &name : {Text(QStringLiteral("A")), Text(QString()), Text(std::nullopt), Text(sonderzeichen),
-                             Text(QString(65535, 'x')), Text(QString(65536, 'y')), Text(QString(21846, u'\u20AC'))}) {
+                             Text(QString(65535, 'x')), Text(QString(65536, 'y')), Text(QString(21846, u'\u20AC')),
+                             Text(QStringLiteral("vier")), Text(QStringLiteral("Tab\u007F~"))}) {
         auto punkt = std::make_shared<Vermessungspunkt>(name);
         punkt->setHauptpolygon(zweite->getPunkte().size() % 2 == 0);
         punkt->setBeschreibung(name ? Text(std::nullopt) : Text(QStringLiteral("ohne Namen")));
