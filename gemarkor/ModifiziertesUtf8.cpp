@@ -41,15 +41,14 @@ std::optional<QString> ModifiziertesUtf8::dekodiere(QByteArrayView bytes)
     // Never more units than bytes; as many for the usual ASCII text.
     QString text(n, Qt::Uninitialized);
     char16_t *ziel = reinterpret_cast<char16_t *>(text.data());
-    qsizetype einheiten = 0;
-    qsizetype i = 0;
 
     // The ASCII bytes before the first other one, one unit each.
+    qsizetype i = 0;
     while (i < n && p[i] < 0x80) {
         ziel[i] = p[i];
         ++i;
     }
-    einheiten = i;
+    qsizetype einheiten = i;
 
     auto folgebyte = [&](qsizetype k) { return k < n && (p[k] & 0xC0) == 0x80; };
     while (i < n) {

@@ -109,7 +109,8 @@ void Objektstromleser::unbekannterHandle(qint64 handle) const
 
 void Objektstromleser::falscherVerweis(const char *was, const char *genannt) const
 {
-    fehler(QStringLiteral("back-reference where %1 belongs names %2").arg(QLatin1StringView(was), QLatin1StringView(genannt)));
+    fehler(QStringLiteral("back-reference where %1 belongs names %2")
+               .arg(QLatin1StringView(was), QLatin1StringView(genannt)));
 }
 
 void Objektstromleser::negativeLaenge(qint64 laenge) const

@@ -14,7 +14,6 @@
 #include <bit>
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 namespace gemarkor {
 
@@ -115,9 +114,10 @@ public:
         // at once. Anything else, and every failure, is left to the full
         // reading, which starts from the same byte.
         if (rest() >= 5 && quint8(m_bytes[m_position]) == objektstrom::RUECKVERWEIS) {
-            const qint64 stelle = qint64(qFromBigEndian<qint32>(m_bytes.data() + m_position + 1)) - objektstrom::ERSTER_HANDLE;
-            if (stelle >= 0 && stelle < qint64(m_handles) && m_eintraege[std::size_t(stelle)].art == Art::Klasse
-                && m_eintraege[std::size_t(stelle)].klasse == &erwartet) {
+            const qint64 handle = qFromBigEndian<qint32>(m_bytes.data() + m_position + 1);
+            const qint64 stelle = handle - objektstrom::ERSTER_HANDLE;
+            if (stelle >= 0 && stelle < qint64(m_handles) && m_eintraege[stelle].art == Art::Klasse
+                && m_eintraege[stelle].klasse == &erwartet) {
                 m_position += 5;
                 return;
             }
