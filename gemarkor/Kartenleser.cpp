@@ -37,6 +37,12 @@ T ohneDatum()
 
 Kartenleser::Kartenleser(QByteArrayView bytes) : m_strom(bytes)
 {
+    // A measurement, with its date-time, takes about a hundred bytes of a
+    // class's file, a point a few dozen: room for that many saves growing the
+    // tables step by step; a file of smaller records only makes them grow.
+    const auto erwartet = std::size_t(bytes.size() / 64);
+    m_objekte.reserve(erwartet);
+    m_daten.reserve(erwartet);
 }
 
 std::shared_ptr<Vermessungspraktikum> Kartenleser::lese()
