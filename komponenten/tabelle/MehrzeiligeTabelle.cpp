@@ -11,6 +11,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRawFont>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QStyleOptionHeader>
 
 #include <algorithm>
@@ -78,7 +80,7 @@ MehrzeiligeTabelle::MehrzeiligeTabelle(TabellenModell *model, QWidget *parent)
     horizontalHeader()->setStretchLastSection(true);
     for (int i = 0; i < model->getColumnCount(); ++i)
         horizontalHeader()->resizeSection(i, model->getColWidth(i));
-    berechneZeilenHoehe();
+    alleZeilenVeraltet();
 
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
                     | QAbstractItemView::EditKeyPressed);
@@ -103,7 +105,7 @@ float MehrzeiligeTabelle::getSchriftGroesse() const
 void MehrzeiligeTabelle::setSchriftGroesse(float size)
 {
     schriftGroesse = size;
-    berechneZeilenHoehe();
+    alleZeilenVeraltet();
     viewport()->update();
 }
 
@@ -114,7 +116,7 @@ void MehrzeiligeTabelle::addRowHightChangedListeners()
     horizontalHeader()->viewport()->installEventFilter(this);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
         if (spalteWirdGezogen)
-            berechneZeilenHoehe();
+            alleZeilenVeraltet();
     });
 }
 
@@ -133,7 +135,15 @@ void MehrzeiligeTabelle::resizeEvent(QResizeEvent *ereignis)
 {
     QTableView::resizeEvent(ereignis);
     if (spaltenbreiten() != gemesseneBreiten)
-        berechneZeilenHoehe();
+        alleZeilenVeraltet();
+}
+
+bool MehrzeiligeTabelle::viewportEvent(QEvent *ereignis)
+{
+    // This paint shows the rows at the size the table was finally laid out at.
+    if (ereignis->type() == QEvent::Paint && messungOffen)
+        messeAlleZeilen();
+    return QTableView::viewportEvent(ereignis);
 }
 
 QList<int> MehrzeiligeTabelle::spaltenbreiten() const
@@ -148,15 +158,45 @@ QList<int> MehrzeiligeTabelle::spaltenbreiten() const
 void MehrzeiligeTabelle::tableChanged()
 {
     uebernahmeOffen = false;
-    berechneZeilenHoehe();
+    alleZeilenVeraltet();
+}
+
+// A table that nobody sees would measure for nothing: each tab of the main
+// window holds a table, and a load builds them all, with up to thousands of
+// rows each. A table being shown is resized a few times before it is laid
+// out: rows that already wait are measured once, when it is first painted.
+void MehrzeiligeTabelle::alleZeilenVeraltet()
+{
+    if (isVisible() && !messungOffen)
+        berechneZeilenHoehe();
+    else
+        messungOffen = true;
 }
 
 void MehrzeiligeTabelle::berechneZeilenHoehe()
 {
-    const int zeilen = model() != nullptr ? model()->rowCount() : 0;
-    for (int row = 0; row < zeilen; ++row)
-        berechneZeilenHoehe(row);
+    messeAlleZeilen();
+    viewport()->update();
+}
+
+void MehrzeiligeTabelle::messeAlleZeilen()
+{
+    messungOffen = false;
+    // Each resized row would tell the view on its own, which then repaints from
+    // that row down; and a header that may repaint looks up where the resized
+    // section lies, walking all sections again once an earlier one changed its
+    // size. Both are kept quiet while the rows are measured; the view hears once.
+    QHeaderView *kopf = verticalHeader();
+    {
+        const QSignalBlocker stumm(kopf);
+        const auto wiederAn = qScopeGuard([kopf, an = kopf->updatesEnabled()] { kopf->setUpdatesEnabled(an); });
+        kopf->setUpdatesEnabled(false);
+        const int zeilen = model() != nullptr ? model()->rowCount() : 0;
+        for (int row = 0; row < zeilen; ++row)
+            berechneZeilenHoehe(row);
+    }
     gemesseneBreiten = spaltenbreiten();
+    updateGeometries();
 }
 
 void MehrzeiligeTabelle::berechneZeilenHoehe(int row)
@@ -252,8 +292,10 @@ bool MehrzeiligeTabelle::tastaturVerarbeitungImEditor(QKeyEvent *)
 
 std::unique_ptr<TablePrintable> MehrzeiligeTabelle::getPrintable(TablePrintable::PrintMode mode,
                                                                  std::optional<Textmuster> header,
-                                                                 std::optional<Textmuster> footer) const
+                                                                 std::optional<Textmuster> footer)
 {
+    if (messungOffen)
+        berechneZeilenHoehe();
     return std::make_unique<TablePrintable>(*this, mode, std::move(header), std::move(footer));
 }
 

@@ -30,7 +30,9 @@ class TabellenModell;
 // cell's height is kept between measurings. All rows are measured on every change
 // notice of the model, on every resize of the table, while the user drags a column
 // border, and when the text size changes; the edited row alone while its text is
-// typed.
+// typed. A table that is not visible (not yet shown, or on a hidden tab) measures
+// them once when it is next painted, or printed: until then its row heights are
+// not up to date.
 //
 // Behind each text cell lies its background: the model's colour, or the look's
 // selection colour for a selected cell that is not being edited, the model's
@@ -64,6 +66,7 @@ public:
     // Sets the point size of every cell's text and measures all rows again.
     void setSchriftGroesse(float size);
 
+    // Measures every row now, also in a table that is not visible.
     void berechneZeilenHoehe();
     void berechneZeilenHoehe(int row);
 
@@ -71,10 +74,10 @@ public:
     // the field and Qt's editing keys see it; true consumes the key. Nothing here.
     virtual bool tastaturVerarbeitungImEditor(QKeyEvent *ereignis);
 
-    // A new printable over this table.
+    // A new printable over this table, whose rows are measured first.
     std::unique_ptr<TablePrintable> getPrintable(TablePrintable::PrintMode mode,
                                                  std::optional<Textmuster> header,
-                                                 std::optional<Textmuster> footer) const;
+                                                 std::optional<Textmuster> footer);
 
     // Paints the background of cell (row, column) under a field of size bounds.size().
     void paintBack(QPainter &g, int row, int column, const QRect &bounds);
@@ -121,6 +124,7 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent *ereignis) override;
     void resizeEvent(QResizeEvent *ereignis) override;
+    bool viewportEvent(QEvent *ereignis) override;
     bool eventFilter(QObject *beobachtet, QEvent *ereignis) override;
 
 private:
@@ -128,6 +132,11 @@ private:
     int spaltenX(int column) const;
     QList<int> spaltenbreiten() const;
     void addRowHightChangedListeners();
+    // All rows need measuring: at once while the table is visible, otherwise
+    // when it is first painted or printed.
+    void alleZeilenVeraltet();
+    // Measures every row and tells the view once; the caller repaints.
+    void messeAlleZeilen();
     // The measuring field's font with what a line in it needs: the characters the
     // font has itself, their widths and the height of one line in the field.
     struct Zeilenmass
@@ -159,6 +168,8 @@ private:
     // The column widths of the last measurement of every row: a resize that
     // leaves them as they were cannot change a row's height.
     QList<int> gemesseneBreiten;
+    // Set while the rows wait for the table's next paint (or print) to be measured.
+    bool messungOffen = false;
     // Set by commitData of the text editor; closeEditor then commits by hand.
     bool uebernahmeOffen = false;
 };

@@ -24,7 +24,7 @@ void TabellenDruck::drucke(TabellenModell &modell)
     try {
         Textmuster kopf(modell.getPrintHeading());
         Textmuster fuss(QStringLiteral("Seite {0}"));
-        const VeraenderbareTabelle *tabelle = modell.getTable();
+        VeraenderbareTabelle *tabelle = modell.getTable();
         if (tabelle == nullptr)
             throw std::logic_error("Das Tabellenmodell wird von keiner Tabelle gezeigt.");
         QPrinter drucker(QPrinter::HighResolution);

@@ -6,12 +6,15 @@
 #include "gemarkor/daten/Vermessungspunkt.h"
 #include "komponenten/Erzeuge.h"
 #include "komponenten/Hinweisfeld.h"
+#include "komponenten/tabelle/TabellenModell.h"
+#include "komponenten/tabelle/VeraenderbareTabelle.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace kardolin_test {
@@ -167,6 +170,43 @@ TEST_F(HauptfensterTest, JaBeendetDasProgrammAuchMitOffenemInfofenster)
     EXPECT_TRUE(gemarkor::Rueckgaengig::isVeraenderungen()); // nothing was saved
     delete info.data();
     QApplication::setQuitOnLastWindowClosed(vorher);
+}
+
+// The table of a tab measures its rows when the tab is shown, also after a
+// change made while the tab was hidden: every row is then as tall as measuring
+// it anew makes it, and a long name wraps.
+TEST_F(HauptfensterTest, EinTabZeigtBeimZeigenGemesseneZeilen)
+{
+    starte();
+    zweiPunkte();
+    for (int i = 0; i < 2; ++i)
+        Gemarkordaten::getLaengen().append(
+            std::make_shared<gemarkor::daten::Laengenmessung>(QStringLiteral("A"), QStringLiteral("B"), 5.0));
+    Gemarkor::neuesHauptfenster();
+    Hauptfenster &fenster = *Gemarkor::getHauptdialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QTabWidget *karten = fenster.getKarten();
+    auto *tabelle = karten->widget(2)->findChild<komponenten::tabelle::VeraenderbareTabelle *>();
+    ASSERT_NE(tabelle, nullptr);
+    const auto zeilenhoehen = [tabelle] {
+        QList<int> hoehen;
+        for (int zeile = 0; zeile < tabelle->model()->rowCount(); ++zeile)
+            hoehen.append(tabelle->rowHeight(zeile));
+        return hoehen;
+    };
+    const QString langerName = QStringLiteral("ein Startpunkt mit einem Namen, der über mehrere Zeilen umbricht");
+
+    for (int zeile : {0, 1}) {
+        SCOPED_TRACE(zeile);
+        karten->setCurrentIndex(0);
+        Gemarkordaten::getLaengen().at(zeile)->setStandpunkt(langerName);
+        tabelle->getErweitertesTabellenModell()->fireTableDataChanged();
+        karten->setCurrentIndex(2); // "Längen"
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tabelle->rowHeight(zeile) > 2 * tabelle->rowHeight(2); }));
+        const QList<int> gezeigt = zeilenhoehen();
+        tabelle->berechneZeilenHoehe();
+        EXPECT_EQ(gezeigt, zeilenhoehen());
+    }
 }
 
 } // namespace

@@ -81,6 +81,8 @@ protected:
         const QFontMetricsF masse(zwoelf);
         zeilenabstand = masse.ascent() + masse.descent() + masse.leading();
         textraum = static_cast<int>(std::ceil(zeilenabstand));
+        // The table is never shown: it measures its rows when it is printed.
+        standard();
         zeilenhoehe = tabelle->rowHeight(0);
         kopf = tabelle->getKopfHoehe();
     }
@@ -222,9 +224,10 @@ TEST_F(TablePrintableTest, EineZuHoheZeileBekommtEineSeiteFuerSich)
     modell.setzeText(3, 1, QString(400, u'x').replace(QRegularExpression(QStringLiteral("(x{9})")),
                                                      QStringLiteral("\\1 ")));
     modell.fireTableDataChanged();
-    ASSERT_GT(tabelle->rowHeight(3), 7 * zeilenhoehe);
 
+    // Changed while it is not shown: the rows are measured for the print.
     const std::unique_ptr<TablePrintable> seiten = standard();
+    ASSERT_GT(tabelle->rowHeight(3), 7 * zeilenhoehe);
     const QList<QStringList> texte = druckeAlles(*seiten, bereichFuer(7));
     ASSERT_GE(texte.size(), 3);
     EXPECT_EQ(zeilenAufSeite(texte[0]), (QStringList{"z0s0", "z1s0", "z2s0"}));
