@@ -6,13 +6,16 @@
 #include "komponenten/tabelle/TabellenModell.h"
 #include "komponenten/text/HTMLTextFeld.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QRawFont>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QStyleFactory>
 #include <QStyleOptionHeader>
 
 #include <algorithm>
@@ -54,6 +57,24 @@ private:
     MehrzeiligeTabelle &tabelle;
 };
 
+// The look of the table itself, not of its headers and scroll bars: the
+// application's look with a light grey grid. (A style sheet would give the same
+// grid, but it is polished anew into every child of the table whenever the
+// table is placed, which cost more than the rest of building it.)
+class Gitterlook : public QProxyStyle
+{
+public:
+    Gitterlook() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_Table_GridLineColor)
+            return static_cast<int>(GITTERFARBE.rgba());
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 QList<int> sortiert(const std::set<int> &zahlen)
 {
     return QList<int>(zahlen.begin(), zahlen.end());
@@ -66,14 +87,15 @@ MehrzeiligeTabelle::MehrzeiligeTabelle(TabellenModell *model, QWidget *parent)
       hoehenSimulationsTextfeld(std::make_unique<text::HTMLTextFeld>()),
       cellEditor(new Zellendelegat(*this))
 {
+    // Rows take exactly the measured height; the columns their preferred width and
+    // then what the user drags them to. Columns cannot be moved, so display and
+    // model columns coincide. The row header is hidden before the model comes: a
+    // shown one measures the labels of up to 200 rows for its width.
+    verticalHeader()->hide();
     setItemDelegate(cellEditor);
     setModel(model);
     connect(model, &QAbstractItemModel::modelReset, this, &MehrzeiligeTabelle::tableChanged);
 
-    // Rows take exactly the measured height; the columns their preferred width and
-    // then what the user drags them to. Columns cannot be moved, so display and
-    // model columns coincide.
-    verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsMovable(false);
@@ -87,7 +109,9 @@ MehrzeiligeTabelle::MehrzeiligeTabelle(TabellenModell *model, QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     addRowHightChangedListeners();
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(GITTERFARBE.name()));
+    auto *look = new Gitterlook;
+    look->setParent(this);
+    setStyle(look);
 }
 
 MehrzeiligeTabelle::~MehrzeiligeTabelle() = default;

@@ -308,6 +308,15 @@ TEST_F(MehrzeiligeTabelleTest, HinterDemTextLiegenModellfarbeAuswahlfarbeBildUnd
     EXPECT_EQ(bild.pixelColor(kreismitte), QColor(192, 192, 192));
 }
 
+TEST_F(MehrzeiligeTabelleTest, DasGitterIstHellgrau)
+{
+    baue();
+    const QImage bild = tabelle->viewport()->grab().toImage();
+    const QRect r = zelle(0, 0);
+    EXPECT_EQ(bild.pixelColor(r.right() + 1, r.center().y()), QColor(200, 200, 200));
+    EXPECT_EQ(bild.pixelColor(r.center().x(), r.bottom() + 1), QColor(200, 200, 200));
+}
+
 TEST_F(MehrzeiligeTabelleTest, DieSchriftgroesseGiltFuerMessungUndZellen)
 {
     baue();
