@@ -215,9 +215,10 @@ void MehrzeiligeTabelle::messeAlleZeilen()
         const QSignalBlocker stumm(kopf);
         const auto wiederAn = qScopeGuard([kopf, an = kopf->updatesEnabled()] { kopf->setUpdatesEnabled(an); });
         kopf->setUpdatesEnabled(false);
+        const Zeilenmass &mass = zeilenmass();
         const int zeilen = model() != nullptr ? model()->rowCount() : 0;
         for (int row = 0; row < zeilen; ++row)
-            berechneZeilenHoehe(row);
+            messeZeile(row, mass);
     }
     gemesseneBreiten = spaltenbreiten();
     updateGeometries();
@@ -225,16 +226,15 @@ void MehrzeiligeTabelle::messeAlleZeilen()
 
 void MehrzeiligeTabelle::berechneZeilenHoehe(int row)
 {
+    messeZeile(row, zeilenmass());
+}
+
+void MehrzeiligeTabelle::messeZeile(int row, const Zeilenmass &mass)
+{
     QAbstractItemModel *modell = model();
     if (modell == nullptr || row < 0 || row >= modell->rowCount())
         return;
     text::HTMLTextFeld &feld = *hoehenSimulationsTextfeld;
-    if (schriftGroesse != KEINE_SCHRIFTGROESSE && feld.font().pointSizeF() != schriftGroesse) {
-        QFont schrift = feld.font();
-        schrift.setPointSizeF(schriftGroesse);
-        feld.setFont(schrift);
-    }
-    const Zeilenmass &mass = zeilenmass();
     const int bearbeiteteSpalte = row == getEditingRow() ? getEditingColumn() : -1;
     int hoehe = MINDESTHOEHE;
     for (int i = 0; i < modell->columnCount(); ++i) {
@@ -262,6 +262,11 @@ void MehrzeiligeTabelle::berechneZeilenHoehe(int row)
 const MehrzeiligeTabelle::Zeilenmass &MehrzeiligeTabelle::zeilenmass()
 {
     text::HTMLTextFeld &feld = *hoehenSimulationsTextfeld;
+    if (schriftGroesse != KEINE_SCHRIFTGROESSE && feld.font().pointSizeF() != schriftGroesse) {
+        QFont schrift = feld.font();
+        schrift.setPointSizeF(schriftGroesse);
+        feld.setFont(schrift);
+    }
     if (!einzeiler || einzeiler->schrift != feld.font()) {
         feld.setText(QStringLiteral("X"));
         feld.resize(HOEHE_BEIM_MESSEN, HOEHE_BEIM_MESSEN);

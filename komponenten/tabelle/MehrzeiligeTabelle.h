@@ -153,8 +153,10 @@ private:
     // laid out in the field (a control or separator character, or one the font
     // itself lacks).
     static qreal zeichenbreite(QChar zeichen, const Zeilenmass &mass);
-    // Measured again whenever the field's font has changed.
+    // The measuring field takes the table's text size first; measured again
+    // whenever the field's font has changed.
     const Zeilenmass &zeilenmass();
+    void messeZeile(int row, const Zeilenmass &mass);
     // The height the measuring field needs for the text at the column width.
     int zellenhoehe(const QString &text, int breite, const Zeilenmass &mass);
 
