@@ -13,7 +13,7 @@
 #include "gemarkor/daten/Vermessungspunkt.h"
 #include "gemarkor/daten/Winkelmessung.h"
 
-#include <array>
+#include <algorithm>
 
 namespace gemarkor {
 
@@ -111,16 +111,22 @@ const Klassenbeschreibung Kartenklassen::CHRONOLOGIE{"org.joda.time.chrono.ISOCh
 const Klassenbeschreibung Kartenklassen::ZONE{"org.joda.time.DateTimeZone$Stub", -6471952376487863581LL, EIGENE,
                                               {}};
 
+const std::array<const Klassenbeschreibung *, 18> Kartenklassen::NUMMERIERT{
+    nullptr,    &PRAKTIKUM,   &KARTE, &VERMESSUNGSPUNKT, &MESSANGABE,  &LAENGENMESSUNG,
+    &WINKELMESSUNG, &KOORDINIERUNGSLINIE, &KOORDINIERUNGSANGABE, &GRUPPE, &SCHUELER, &MESSGERAET,
+    &LISTE,     &ELEMENTFELD, &DATUM, &DATUMSBASIS,      &CHRONOLOGIE, &ZONE};
+
 const Klassenbeschreibung *Kartenklassen::finde(QByteArrayView name)
 {
-    static const std::array alle{&PRAKTIKUM, &KARTE, &VERMESSUNGSPUNKT, &MESSANGABE, &LAENGENMESSUNG,
-                                 &WINKELMESSUNG, &KOORDINIERUNGSLINIE, &KOORDINIERUNGSANGABE, &GRUPPE,
-                                 &SCHUELER, &MESSGERAET, &LISTE, &ELEMENTFELD, &DATUM,
-                                 &DATUMSBASIS, &CHRONOLOGIE, &ZONE};
-    for (const Klassenbeschreibung *klasse : alle)
-        if (name == QByteArrayView(klasse->name))
+    for (const Klassenbeschreibung *klasse : NUMMERIERT)
+        if (klasse && name == QByteArrayView(klasse->name))
             return klasse;
     return nullptr;
+}
+
+quint8 Kartenklassen::nummer(const Klassenbeschreibung *klasse)
+{
+    return quint8(std::find(NUMMERIERT.begin(), NUMMERIERT.end(), klasse) - NUMMERIERT.begin());
 }
 
 } // namespace gemarkor

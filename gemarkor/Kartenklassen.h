@@ -5,6 +5,8 @@
 
 #include <QByteArrayView>
 
+#include <array>
+
 namespace gemarkor::daten {
 class Vermessungspraktikum;
 class Karte;
@@ -51,6 +53,11 @@ public:
 
     // The descriptor with this class name, or none.
     static const Klassenbeschreibung *finde(QByteArrayView name);
+
+    // Every descriptor by a number of one byte, so that a reader can keep the
+    // class of a record in little room; number 0 is none.
+    static const std::array<const Klassenbeschreibung *, 18> NUMMERIERT;
+    static quint8 nummer(const Klassenbeschreibung *klasse);
 
     // The descriptor of a model class, chosen by the pointer's type.
     static const Klassenbeschreibung &von(const daten::Vermessungspraktikum *) { return PRAKTIKUM; }

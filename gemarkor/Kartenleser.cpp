@@ -92,8 +92,7 @@ std::shared_ptr<Winkelmessung> Kartenleser::rohling<Winkelmessung>()
 // After tag 73: the descriptor, which must be that of `klasse`, and the handle.
 void Kartenleser::neuesObjekt(const Klassenbeschreibung &klasse, quint32 index)
 {
-    m_strom.klasse(klasse);
-    m_strom.neuerHandle(Art::Objekt, &klasse, index);
+    m_strom.neuerHandle(Art::Objekt, m_strom.klasse(klasse), index);
 }
 
 // A field or list place that holds a model object: 70, a new object of the
@@ -138,12 +137,12 @@ void Kartenleser::liste(Liste<T> &liste)
     m_strom.ganz(); // the capacity increment, which the model does not keep
     const qint32 anzahl = m_strom.ganz();
     m_strom.erwarte(FELD, "the element array of a list");
-    m_strom.klasse(Kartenklassen::ELEMENTFELD);
+    const quint8 elementfeld = m_strom.klasse(Kartenklassen::ELEMENTFELD);
     const qint32 laenge = m_strom.ganz();
     // Every place takes at least one byte.
     if (laenge < 0 || anzahl < 0 || anzahl > laenge || laenge > m_strom.rest())
         falscheListe(anzahl, laenge);
-    m_strom.neuerHandle(Art::Feld, &Kartenklassen::ELEMENTFELD);
+    m_strom.neuerHandle(Art::Feld, elementfeld);
 
     for (qint32 i = 0; i < anzahl; ++i) {
         std::shared_ptr<T> element = objekt<T>(Fundort{&liste, liste.size(), &ausListe<T>});

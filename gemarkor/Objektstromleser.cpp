@@ -199,8 +199,8 @@ void Objektstromleser::klasse(const Klassenbeschreibung *erwartet)
         const Eintrag &eintrag = verweis();
         if (eintrag.art != Art::Klasse)
             falscherVerweis("a class descriptor");
-        if (eintrag.klasse != erwartet)
-            falscheKlasse(eintrag.klasse, erwartet);
+        if (eintrag.beschreibung() != erwartet)
+            falscheKlasse(eintrag.beschreibung(), erwartet);
     } else if (tag == KLASSE) {
         neueKlasse(erwartet);
     } else if (tag == NULLVERWEIS) {
@@ -214,14 +214,14 @@ void Objektstromleser::klasse(const Klassenbeschreibung *erwartet)
 void Objektstromleser::neueKlasse(const Klassenbeschreibung *erwartet)
 {
     const std::size_t handle = m_handles;
-    neuerHandle(Art::Klasse, nullptr);
+    neuerHandle(Art::Klasse, 0);
     const QByteArrayView gelesen = utf();
     const Klassenbeschreibung *klasse = Kartenklassen::finde(gelesen);
     if (!klasse)
         fehler(QStringLiteral("unknown class %1").arg(name(gelesen)));
     if (klasse != erwartet)
         falscheKlasse(klasse, erwartet);
-    m_eintraege[handle].klasse = klasse;
+    m_eintraege[handle].klasse = Kartenklassen::nummer(klasse);
 
     const QString wer = QStringLiteral("class %1: ").arg(QLatin1StringView(klasse->name));
     const qint64 version = lang();

@@ -1,6 +1,7 @@
 // Reads the grammar of an object stream: values, strings, descriptors, handles.
 #pragma once
 
+#include "gemarkor/Kartenklassen.h"
 #include "gemarkor/Klassenbeschreibung.h"
 #include "gemarkor/Objektstrom.h"
 #include "gemarkor/Textvorrat.h"
@@ -28,14 +29,18 @@ class Objektstromleser
 public:
     enum class Art : quint8 { Klasse, Text, Objekt, Feld };
 
+    // Eight bytes, since a file has a handle for nearly every record.
     struct Eintrag
     {
-        Art art;
         // For a text, where its record begins; for an object, whatever the
         // caller entered.
         quint32 index;
-        // The class of a descriptor or of an object or array; none for a text.
-        const Klassenbeschreibung *klasse;
+        Art art;
+        // The number (Kartenklassen::nummer) of the class of a descriptor or
+        // of an object or array; 0 for a text.
+        quint8 klasse;
+
+        const Klassenbeschreibung *beschreibung() const { return Kartenklassen::NUMMERIERT[klasse]; }
     };
 
     // Checks the header.
@@ -67,12 +72,13 @@ public:
     // `anzahl` bytes that must all be 70, the empty places of an array.
     void leerePlaetze(qint64 anzahl);
 
-    // Enters the record just begun under the next handle.
-    void neuerHandle(Art art, const Klassenbeschreibung *klasse, quint32 index = 0)
+    // Enters the record just begun under the next handle; `klasse` is the
+    // number of its class, as klasse() returns it.
+    void neuerHandle(Art art, quint8 klasse, quint32 index = 0)
     {
         if (m_handles == m_platz)
             mehrPlatz();
-        m_eintraege[m_handles++] = Eintrag{art, index, klasse};
+        m_eintraege[m_handles++] = Eintrag{index, art, klasse};
     }
     // Reads the handle after tag 71 and returns what it names.
     const Eintrag &verweis()
@@ -87,7 +93,7 @@ public:
     quint32 objektVerweis(const Klassenbeschreibung &klasse)
     {
         const Eintrag &eintrag = verweis();
-        if (eintrag.art != Art::Objekt || eintrag.klasse != &klasse)
+        if (eintrag.art != Art::Objekt || eintrag.beschreibung() != &klasse)
             falscherVerweis(klasse.name);
         return eintrag.index;
     }
@@ -107,8 +113,8 @@ public:
 
     // A descriptor position that must hold `erwartet`: a new descriptor (72)
     // equal to it in name, version number, flags, fields and base class, or a
-    // back-reference to one.
-    void klasse(const Klassenbeschreibung &erwartet)
+    // back-reference to one. The number of the class.
+    quint8 klasse(const Klassenbeschreibung &erwartet)
     {
         // Mostly a back-reference to the descriptor read before: accepted here
         // at once. Anything else, and every failure, is left to the full
@@ -117,12 +123,13 @@ public:
             const qint64 handle = qFromBigEndian<qint32>(m_bytes.data() + m_position + 1);
             const qint64 stelle = handle - objektstrom::ERSTER_HANDLE;
             if (stelle >= 0 && stelle < qint64(m_handles) && m_eintraege[stelle].art == Art::Klasse
-                && m_eintraege[stelle].klasse == &erwartet) {
+                && m_eintraege[stelle].beschreibung() == &erwartet) {
                 m_position += 5;
-                return;
+                return m_eintraege[stelle].klasse;
             }
         }
         klasse(&erwartet);
+        return Kartenklassen::nummer(&erwartet);
     }
 
     // One block-data record that holds exactly one UTF text; its raw bytes.
@@ -171,7 +178,7 @@ private:
     daten::Text zeichenkette(qsizetype stelle, qint64 laenge)
     {
         brauche(laenge, "a string");
-        neuerHandle(Art::Text, nullptr, quint32(stelle));
+        neuerHandle(Art::Text, 0, quint32(stelle));
         daten::Text text = m_textvorrat.text(bytes(qsizetype(laenge)));
         if (!text)
             keinUtf8();
