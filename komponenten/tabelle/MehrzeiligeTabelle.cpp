@@ -164,7 +164,8 @@ void MehrzeiligeTabelle::resizeEvent(QResizeEvent *ereignis)
 
 bool MehrzeiligeTabelle::viewportEvent(QEvent *ereignis)
 {
-    // This paint shows the rows at the size the table was finally laid out at.
+    // Rows that waited are measured before the first paint shows them, at the
+    // size the table was finally laid out at.
     if (ereignis->type() == QEvent::Paint && messungOffen)
         messeAlleZeilen();
     return QTableView::viewportEvent(ereignis);

@@ -37,7 +37,9 @@ public:
     static constexpr float HEADER_FONT_SIZE = 12.0f;
     static constexpr float FOOTER_FONT_SIZE = 12.0f;
 
-    // The table outlives the printable. A pattern that is none gives no text.
+    // The table outlives the printable; its rows must be measured (a table that
+    // was not shown measures them in getPrintable, which builds this). A pattern
+    // that is none gives no text.
     TablePrintable(const MehrzeiligeTabelle &table, PrintMode printMode,
                    std::optional<Textmuster> headerFormat, std::optional<Textmuster> footerFormat);
 
