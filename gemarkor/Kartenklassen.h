@@ -2,23 +2,11 @@
 #pragma once
 
 #include "gemarkor/Klassenbeschreibung.h"
+#include "gemarkor/daten/Modellklassen.h"
 
 #include <QByteArrayView>
 
 #include <array>
-
-namespace gemarkor::daten {
-class Vermessungspraktikum;
-class Karte;
-class Vermessungspunkt;
-class Laengenmessung;
-class Winkelmessung;
-class KoordinierungsLinie;
-class KoordinierungsAngabe;
-struct Gruppe;
-struct Schueler;
-struct Messgeraet;
-} // namespace gemarkor::daten
 
 namespace gemarkor {
 

@@ -5,6 +5,7 @@
 #include "gemarkor/Zonenpruefer.h"
 #include "gemarkor/daten/Datum.h"
 #include "gemarkor/daten/Liste.h"
+#include "gemarkor/daten/Modellklassen.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -12,20 +13,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace gemarkor::daten {
-class Vermessungspraktikum;
-class Karte;
-class Vermessungspunkt;
-class Messangabe;
-class Laengenmessung;
-class Winkelmessung;
-class KoordinierungsLinie;
-class KoordinierungsAngabe;
-struct Gruppe;
-struct Schueler;
-struct Messgeraet;
-} // namespace gemarkor::daten
 
 namespace gemarkor {
 

@@ -4,26 +4,13 @@
 #include "gemarkor/Objektstromschreiber.h"
 #include "gemarkor/daten/Datum.h"
 #include "gemarkor/daten/Liste.h"
+#include "gemarkor/daten/Modellklassen.h"
 
 #include <QByteArray>
 #include <QHash>
 
 #include <memory>
 #include <optional>
-
-namespace gemarkor::daten {
-class Vermessungspraktikum;
-class Karte;
-class Vermessungspunkt;
-class Messangabe;
-class Laengenmessung;
-class Winkelmessung;
-class KoordinierungsLinie;
-class KoordinierungsAngabe;
-struct Gruppe;
-struct Schueler;
-struct Messgeraet;
-} // namespace gemarkor::daten
 
 namespace gemarkor {
 

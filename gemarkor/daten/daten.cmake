@@ -4,4 +4,4 @@ kardolin_quellen(kardolin_kern
   Vermessungspunkt.h Messgeraet.h Schueler.h Gruppe.h Messangabe.h
   Laengenmessung.h Laengenmessung.cpp Winkelmessung.h Winkelmessung.cpp
   KoordinierungsAngabe.h KoordinierungsLinie.h KoordinierungsLinie.cpp
-  Karte.h Vermessungspraktikum.h)
+  Karte.h Vermessungspraktikum.h Modellklassen.h)

@@ -4,24 +4,11 @@
 #include "gemarkor/daten/Datum.h"
 #include "gemarkor/daten/Liste.h"
 #include "gemarkor/daten/Text.h"
+#include "gemarkor/daten/Modellklassen.h"
 
 #include <QByteArray>
 
 #include <optional>
-
-namespace gemarkor::daten {
-class Vermessungspraktikum;
-class Karte;
-class Vermessungspunkt;
-class Messangabe;
-class Laengenmessung;
-class Winkelmessung;
-class KoordinierungsLinie;
-class KoordinierungsAngabe;
-struct Gruppe;
-struct Schueler;
-struct Messgeraet;
-} // namespace gemarkor::daten
 
 namespace werkzeuge {
 
