@@ -2,6 +2,7 @@
 #include "gemarkor/Objektstromschreiber.h"
 
 #include "gemarkor/KartenformatFehler.h"
+#include "gemarkor/Kartenklassen.h"
 #include "gemarkor/ModifiziertesUtf8.h"
 #include "gemarkor/Objektstrom.h"
 
@@ -11,6 +12,10 @@
 namespace gemarkor {
 
 using namespace objektstrom;
+
+// Every descriptor written is one of Kartenklassen, so the table of handles
+// always has an empty place, where the search for a new one ends.
+static_assert(Kartenklassen::NUMMERIERT.size() < Objektstromschreiber::KLASSENPLAETZE);
 
 Objektstromschreiber::Objektstromschreiber() : m_naechsterHandle(ERSTER_HANDLE)
 {

@@ -28,6 +28,9 @@ class Objektstromschreiber
 public:
     Objektstromschreiber();
 
+    // Room for the handles of several times the descriptors of Kartenklassen.
+    static constexpr std::size_t KLASSENPLAETZE = 64;
+
     // Hands over the bytes written so far; the writer is done then.
     QByteArray ergebnis();
 
@@ -105,14 +108,12 @@ private:
     qsizetype m_laenge = 0;
     qint32 m_naechsterHandle;
     // The handles of the descriptors written, in a small table with open
-    // addressing: a descriptor position follows nearly every object. It has
-    // room for several times the descriptors of Kartenklassen.
+    // addressing: a descriptor position follows nearly every object.
     struct Klassenhandle
     {
         const Klassenbeschreibung *klasse = nullptr;
         qint32 handle = 0;
     };
-    static constexpr std::size_t KLASSENPLAETZE = 64;
     std::array<Klassenhandle, KLASSENPLAETZE> m_klassen{};
     // Few enough to be searched one by one.
     std::vector<std::pair<std::string_view, qint32>> m_signaturen;
