@@ -17,7 +17,7 @@
 #include "lokalisationsschicht/ProgrammEinstellungen.h"
 #include "lokalisationsschicht/Resource.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -156,14 +156,3 @@ BENCHMARK_DEFINE_F(Laden, tausendPunkteZeichnen)(benchmark::State &state)
 BENCHMARK_REGISTER_F(Laden, tausendPunkteZeichnen)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication anwendung(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

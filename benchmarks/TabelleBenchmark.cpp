@@ -2,7 +2,6 @@
 #include "komponenten/tabelle/TabellenModell.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 
-#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -100,14 +99,3 @@ BENCHMARK_DEFINE_F(GezeigteTabelle, Zeilenweise)(benchmark::State &state)
 BENCHMARK_REGISTER_F(GezeigteTabelle, Zeilenweise)->Arg(600)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication anwendung(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
