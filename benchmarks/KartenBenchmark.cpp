@@ -44,31 +44,27 @@ void schreiben(benchmark::State &state, std::shared_ptr<gemarkor::daten::Vermess
     state.SetBytesProcessed(qint64(state.iterations()) * groesse);
 }
 
-void grosseVorlageLesen(benchmark::State &state)
-{
-    lesen(state, KartenUebung::vorlage("large.vtq"));
-}
-
-void grosseVorlageSchreiben(benchmark::State &state)
-{
-    schreiben(state, Kartenformat::lese(KartenUebung::vorlage("large.vtq")));
-}
-
-void zehntausendPunkteLesen(benchmark::State &state)
-{
-    lesen(state, geschrieben(*KartenUebung::ring(10000)));
-}
-
-void zehntausendPunkteSchreiben(benchmark::State &state)
-{
-    schreiben(state, KartenUebung::ring(10000));
-}
-
-BENCHMARK(grosseVorlageLesen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(grosseVorlageSchreiben)->Unit(benchmark::kMicrosecond);
-BENCHMARK(zehntausendPunkteLesen)->Unit(benchmark::kMillisecond);
-BENCHMARK(zehntausendPunkteSchreiben)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
-BENCHMARK_MAIN();
+// The exercises are made before any benchmark runs: where the objects of the
+// generated exercise lie, and so how far apart the writer finds them, would
+// otherwise depend on which benchmarks ran before and left the heap in pieces.
+int main(int argc, char **argv)
+{
+    const QByteArray grosseVorlage = KartenUebung::vorlage("large.vtq");
+    const auto grosseUebung = Kartenformat::lese(grosseVorlage);
+    const auto zehntausendPunkte = KartenUebung::ring(10000);
+    const QByteArray zehntausendPunkteDatei = geschrieben(*zehntausendPunkte);
+
+    benchmark::RegisterBenchmark("grosseVorlageLesen", lesen, grosseVorlage)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("grosseVorlageSchreiben", schreiben, grosseUebung)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("zehntausendPunkteLesen", lesen, zehntausendPunkteDatei)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("zehntausendPunkteSchreiben", schreiben, zehntausendPunkte)
+        ->Unit(benchmark::kMillisecond);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
