@@ -209,24 +209,28 @@ void VeraenderbareTabelle::createSortButtons()
 
 void VeraenderbareTabelle::createPDFButton()
 {
-    QAction *pdf = new QAction(Resource::getIconPDF().icon(), QString(), this);
-    pdf->setToolTip(QStringLiteral("PDF-Datei der Tabelle anzeigen"));
-    connect(pdf, &QAction::triggered, this, [this] {
-        stopEditing();
-        getErweitertesTabellenModell()->showPDF();
-    });
-    toolbar->add(new VButton(pdf));
+    createModellButton(Resource::getIconPDF().icon(), QStringLiteral("PDF-Datei der Tabelle anzeigen"),
+                       &TabellenModell::showPDF);
 }
 
 void VeraenderbareTabelle::createPrintButton()
 {
-    QAction *drucken = new QAction(Resource::getIconPrint().icon(), QString(), this);
-    drucken->setToolTip(QStringLiteral("Druckdialog für Tabelle anzeigen"));
-    connect(drucken, &QAction::triggered, this, [this] {
+    createModellButton(Resource::getIconPrint().icon(), QStringLiteral("Druckdialog für Tabelle anzeigen"),
+                       &TabellenModell::print);
+}
+
+// A tool-bar button that ends the editing of a cell, so that its text counts,
+// and then has the model do `auftrag`.
+void VeraenderbareTabelle::createModellButton(const QIcon &icon, const QString &tooltip,
+                                              void (TabellenModell::*auftrag)())
+{
+    QAction *knopf = new QAction(icon, QString(), this);
+    knopf->setToolTip(tooltip);
+    connect(knopf, &QAction::triggered, this, [this, auftrag] {
         stopEditing();
-        getErweitertesTabellenModell()->print();
+        (getErweitertesTabellenModell()->*auftrag)();
     });
-    toolbar->add(new VButton(drucken));
+    toolbar->add(new VButton(knopf));
 }
 
 VButton *VeraenderbareTabelle::zoomKnopf(const QIcon &icon, const QString &tipp,

@@ -115,6 +115,7 @@ private:
     void createSortButtons();
     void createPDFButton();
     void createPrintButton();
+    void createModellButton(const QIcon &icon, const QString &tooltip, void (TabellenModell::*auftrag)());
     void createPanelSouth();
     void addSelectionListeners();
     void checkLeertabelle();
