@@ -3,6 +3,7 @@
 
 #include "komponenten/tabelle/ProtokollModell.h"
 #include "komponenten/text/HTMLTextFeld.h"
+#include "support/Zellenmaus.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -13,6 +14,9 @@
 using komponenten::tabelle::MehrzeiligeTabelle;
 using komponenten::text::HTMLTextFeld;
 using kardolin_test::ProtokollModell;
+using kardolin_test::doppelklickeZelle;
+using kardolin_test::klickeZelle;
+using kardolin_test::zellenRechteck;
 
 namespace {
 
@@ -72,20 +76,13 @@ protected:
         return std::max(MehrzeiligeTabelle::MINDESTHOEHE, feld.heightForWidth(breite));
     }
 
-    QRect zelle(int row, int column) const { return tabelle->visualRect(modell.index(row, column)); }
+    QRect zelle(int row, int column) const { return zellenRechteck(*tabelle, row, column); }
 
-    void klicke(int row, int column)
-    {
-        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, zelle(row, column).center());
-    }
+    void klicke(int row, int column) { klickeZelle(*tabelle, row, column); }
 
     void bearbeite(int row, int column)
     {
-        // What a double click sends: a click, then the double click and its release.
-        const QPoint mitte = zelle(row, column).center();
-        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, mitte);
-        QTest::mouseDClick(tabelle->viewport(), Qt::LeftButton, {}, mitte);
-        QTest::mouseRelease(tabelle->viewport(), Qt::LeftButton, {}, mitte);
+        doppelklickeZelle(*tabelle, row, column);
         ASSERT_TRUE(tabelle->isEditing());
         ASSERT_EQ(tabelle->getEditingRow(), row);
         ASSERT_EQ(tabelle->getEditingColumn(), column);

@@ -8,6 +8,7 @@
 #include "komponenten/tabelle/ProtokollModell.h"
 #include "komponenten/text/HTMLTextFeld.h"
 #include "support/SkriptDialoge.h"
+#include "support/Zellenmaus.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -26,6 +27,9 @@
 using komponenten::VButton;
 using komponenten::tabelle::VeraenderbareTabelle;
 using kardolin_test::ProtokollModell;
+using kardolin_test::doppelklickeZelle;
+using kardolin_test::klickeZelle;
+using kardolin_test::zellenRechteck;
 
 namespace {
 
@@ -87,19 +91,16 @@ protected:
         modell.nimmProtokoll();
     }
 
-    QRect zelle(int row, int column) const { return tabelle->visualRect(modell.index(row, column)); }
+    QRect zelle(int row, int column) const { return zellenRechteck(*tabelle, row, column); }
 
     void klicke(int row, int column, Qt::MouseButton knopf = Qt::LeftButton)
     {
-        QTest::mouseClick(tabelle->viewport(), knopf, {}, zelle(row, column).center());
+        klickeZelle(*tabelle, row, column, knopf);
     }
 
     void bearbeite(int row, int column)
     {
-        const QPoint mitte = zelle(row, column).center();
-        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, mitte);
-        QTest::mouseDClick(tabelle->viewport(), Qt::LeftButton, {}, mitte);
-        QTest::mouseRelease(tabelle->viewport(), Qt::LeftButton, {}, mitte);
+        doppelklickeZelle(*tabelle, row, column);
         ASSERT_TRUE(tabelle->isEditing());
     }
 
