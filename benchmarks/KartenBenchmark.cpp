@@ -8,6 +8,9 @@
 #include <QBuffer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using gemarkor::Kartenformat;
@@ -44,6 +47,20 @@ void schreiben(benchmark::State &state, std::shared_ptr<gemarkor::daten::Vermess
     state.SetBytesProcessed(qint64(state.iterations()) * groesse);
 }
 
+// The fastest repetition besides the median: on a shared machine the other
+// tenants only ever add time, so the minimum shows what the code itself takes.
+double schnellste(const std::vector<double> &zeiten)
+{
+    return *std::min_element(zeiten.begin(), zeiten.end());
+}
+
+template <typename Uebung>
+void anmelden(const char *name, void (*messung)(benchmark::State &, Uebung), Uebung uebung,
+              benchmark::TimeUnit einheit)
+{
+    benchmark::RegisterBenchmark(name, messung, std::move(uebung))->Unit(einheit)->ComputeStatistics("min", schnellste);
+}
+
 } // namespace
 
 // The exercises are made before any benchmark runs: where the objects of the
@@ -56,12 +73,10 @@ int main(int argc, char **argv)
     const auto zehntausendPunkte = KartenUebung::ring(10000);
     const QByteArray zehntausendPunkteDatei = geschrieben(*zehntausendPunkte);
 
-    benchmark::RegisterBenchmark("grosseVorlageLesen", lesen, grosseVorlage)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("grosseVorlageSchreiben", schreiben, grosseUebung)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("zehntausendPunkteLesen", lesen, zehntausendPunkteDatei)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("zehntausendPunkteSchreiben", schreiben, zehntausendPunkte)
-        ->Unit(benchmark::kMillisecond);
+    anmelden("grosseVorlageLesen", lesen, grosseVorlage, benchmark::kMicrosecond);
+    anmelden("grosseVorlageSchreiben", schreiben, grosseUebung, benchmark::kMicrosecond);
+    anmelden("zehntausendPunkteLesen", lesen, zehntausendPunkteDatei, benchmark::kMillisecond);
+    anmelden("zehntausendPunkteSchreiben", schreiben, zehntausendPunkte, benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
