@@ -188,6 +188,8 @@ TEST_F(HauptfensterTest, EinTabZeigtBeimZeigenGemesseneZeilen)
     QTabWidget *karten = fenster.getKarten();
     auto *tabelle = karten->widget(2)->findChild<komponenten::tabelle::VeraenderbareTabelle *>();
     ASSERT_NE(tabelle, nullptr);
+    // Row 2 keeps its one-line names: the height a wrapped row is compared with.
+    ASSERT_EQ(tabelle->model()->rowCount(), 3);
     const auto zeilenhoehen = [tabelle] {
         QList<int> hoehen;
         for (int zeile = 0; zeile < tabelle->model()->rowCount(); ++zeile)
