@@ -2,6 +2,7 @@
 #include "komponenten/RechterKnopfInWerkzeugleiste.h"
 
 #include "komponenten/BorderLayoutPanel.h"
+#include "komponenten/Erzeuge.h"
 #include "komponenten/VToolbar.h"
 #include "lokalisationsschicht/Resource.h"
 
@@ -55,7 +56,7 @@ BorderLayoutPanel *RechterKnopfInWerkzeugleiste::wrapToolBar(VToolbar *toolbar,
     auto *panel = new BorderLayoutPanel;
     panel->addCenter(toolbar);
     auto *rechts = new VToolbar;
-    rechts->add(new RechterKnopfInWerkzeugleiste(toolbar, menuActions));
+    rechts->add(erzeuge<RechterKnopfInWerkzeugleiste>(toolbar, menuActions));
     panel->addEast(rechts);
     return panel;
 }

@@ -25,7 +25,8 @@ class RechterKnopfInWerkzeugleiste : public VButton
     Q_OBJECT
 
 public:
-    // Shows the registry's menu icon. The tool bar and the menu entries are not owned.
+    // Shows the registry's menu icon once built (create it with erzeuge).
+    // The tool bar and the menu entries are not owned.
     RechterKnopfInWerkzeugleiste(VToolbar *toolbar, const QList<QAction *> &menuActions,
                                  QWidget *parent = nullptr);
 

@@ -25,12 +25,17 @@ VButton::VButton(QAction *action, QWidget *parent) : QPushButton(parent), m_acti
     connect(this, &QAbstractButton::clicked, action, &QAction::trigger);
 }
 
-VButton::VButton(const QIcon &icon, QWidget *parent) : QPushButton(parent)
-{
-    setzeIcon(icon);
-}
+VButton::VButton(const QIcon &icon, QWidget *parent) : QPushButton(parent), m_anfangsIcon(icon) {}
 
 VButton::VButton(const QString &text, QWidget *parent) : QPushButton(text, parent) {}
+
+void VButton::aufbauen()
+{
+    if (m_action != nullptr && !m_action->icon().isNull())
+        setzeIcon(m_action->icon());
+    else if (m_anfangsIcon)
+        setzeIcon(*m_anfangsIcon);
+}
 
 QAction *VButton::getAction() const
 {
@@ -48,7 +53,9 @@ void VButton::uebernimmAction()
         setToolTip(neu.toolTip);
     if (alles || neu.enabled != m_actionstand->enabled)
         setEnabled(neu.enabled);
-    if (alles || neu.icon != m_actionstand->icon)
+    // The constructor's call leaves the icon to aufbauen(): it would reach
+    // only this class's setzeIcon.
+    if (!alles && neu.icon != m_actionstand->icon)
         setzeIcon(icon);
     m_actionstand = neu;
 }

@@ -11,19 +11,28 @@
 
 namespace komponenten {
 
+// Built in two phases (see Erzeuge.h): the first icon, the action's or the
+// one given, is shown by aufbauen() through setzeIcon, so that a subclass's
+// setzeIcon shows it. Create buttons with erzeuge<VButton>(...) (or the
+// subclass); for the empty and the text button aufbauen() has nothing to do.
 class VButton : public QPushButton
 {
     Q_OBJECT
 
 public:
     explicit VButton(QWidget *parent = nullptr);
-    // Bound to the action: it takes the action's text, icon, tool tip and
-    // enabled state and a click triggers it. Later it follows each of these
-    // only when the action changes that one, so what the button's user set
-    // itself (a tool bar's empty text) stays until the action changes it.
+    // Bound to the action: it takes the action's text, tool tip and enabled
+    // state, aufbauen() its icon when it has one, and a click triggers it.
+    // Later it follows each of these only when the action changes that one, so
+    // what the button's user set itself (a tool bar's empty text) stays until
+    // the action changes it.
     explicit VButton(QAction *action, QWidget *parent = nullptr);
+    // Shows the icon once aufbauen() has run.
     explicit VButton(const QIcon &icon, QWidget *parent = nullptr);
     explicit VButton(const QString &text, QWidget *parent = nullptr);
+
+    // Second building phase: hands the first icon to setzeIcon.
+    virtual void aufbauen();
 
     // The action the button is bound to, or nullptr.
     QAction *getAction() const;
@@ -53,6 +62,7 @@ private:
     void uebernimmAction();
 
     QPointer<QAction> m_action;
+    std::optional<QIcon> m_anfangsIcon;
     std::optional<Actionstand> m_actionstand;
     std::optional<QSize> m_bevorzugteGroesse;
 };

@@ -1,6 +1,7 @@
 // The kit's tool bar: a flow of components from the left, VButtons at 35 x 35.
 #include "komponenten/VToolbar.h"
 
+#include "komponenten/Erzeuge.h"
 #include "komponenten/FlowLayout.h"
 #include "komponenten/VButton.h"
 
@@ -28,7 +29,7 @@ QWidget *VToolbar::addInOriginalSize(QWidget *component)
 
 void VToolbar::add(QAction *action)
 {
-    auto *knopf = new VButton(action, this);
+    auto *knopf = erzeuge<VButton>(action, this);
     knopf->setText(QString());
     knopf->setToolTip(action->text());
     knopf->setPreferredSize(QSize(KNOPF_GROESSE, KNOPF_GROESSE));

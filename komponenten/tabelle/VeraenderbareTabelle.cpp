@@ -4,6 +4,7 @@
 #include "eingabehilfen/EingabeHilfeText.h"
 #include "gemarkor/Meldungen.h"
 #include "komponenten/BorderLayoutPanel.h"
+#include "komponenten/Erzeuge.h"
 #include "komponenten/RechterKnopfInWerkzeugleiste.h"
 #include "komponenten/VButton.h"
 #include "komponenten/VToolbar.h"
@@ -73,8 +74,8 @@ VeraenderbareTabelle::VeraenderbareTabelle(TabellenModell *model)
     : MehrzeiligeTabelle(model),
       panel(new BorderLayoutPanel),
       toolbar(new VToolbar),
-      buttonUp(new VButton(aktion(Resource::getIconUp().icon(), &VeraenderbareTabelle::zeileHoch))),
-      buttonDown(new VButton(aktion(Resource::getIconDown().icon(), &VeraenderbareTabelle::zeileRunter))),
+      buttonUp(erzeuge<VButton>(aktion(Resource::getIconUp().icon(), &VeraenderbareTabelle::zeileHoch))),
+      buttonDown(erzeuge<VButton>(aktion(Resource::getIconDown().icon(), &VeraenderbareTabelle::zeileRunter))),
       panelGesamt(new BorderLayoutPanel),
       panelSouth(new BorderLayoutPanel),
       toolbarSouth(new VToolbar),
@@ -183,8 +184,8 @@ void VeraenderbareTabelle::createAddAndDeleteButtons()
     hinzufuegen->setToolTip(modell->getBezeichnungAkkusativ() + QStringLiteral(" hinzufügen."));
     QAction *loeschen = aktion(modell->getImageDelete(), &VeraenderbareTabelle::deleteActiveRow);
     loeschen->setToolTip(modell->getBezeichnungAkkusativ() + QStringLiteral(" löschen."));
-    buttonAdd = new VButton(hinzufuegen);
-    buttonDelete = new VButton(loeschen);
+    buttonAdd = erzeuge<VButton>(hinzufuegen);
+    buttonDelete = erzeuge<VButton>(loeschen);
     toolbar->add(buttonAdd);
     toolbar->add(buttonDelete);
 }
@@ -230,13 +231,13 @@ void VeraenderbareTabelle::createModellButton(const QIcon &icon, const QString &
         stopEditing();
         (getErweitertesTabellenModell()->*auftrag)();
     });
-    toolbar->add(new VButton(knopf));
+    toolbar->add(erzeuge<VButton>(knopf));
 }
 
 VButton *VeraenderbareTabelle::zoomKnopf(const QIcon &icon, const QString &tipp,
                                          void (VeraenderbareTabelle::*arbeit)())
 {
-    auto *knopf = new VButton(icon);
+    auto *knopf = erzeuge<VButton>(icon);
     knopf->setToolTip(tipp);
     connect(knopf, &QAbstractButton::clicked, this, arbeit);
     toolbarSouth->add(knopf);

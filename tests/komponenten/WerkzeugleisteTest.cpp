@@ -1,5 +1,6 @@
 // Tests of the kit's button, the tool bar's flow and the overflow button.
 #include "komponenten/BorderLayoutPanel.h"
+#include "komponenten/Erzeuge.h"
 #include "komponenten/RechterKnopfInWerkzeugleiste.h"
 #include "komponenten/VButton.h"
 #include "komponenten/VToolbar.h"
@@ -50,22 +51,67 @@ TEST(VButtonTest, FolgtDerActionUndLoestSieAus)
     QAction action(bildIcon(32, 32), QStringLiteral("Hoch"));
     action.setToolTip(QStringLiteral("Zeile nach oben"));
     QSignalSpy ausgeloest(&action, &QAction::triggered);
-    VButton knopf(&action);
+    std::unique_ptr<VButton> knopf(erzeuge<VButton>(&action));
 
-    EXPECT_EQ(knopf.text(), QStringLiteral("Hoch"));
-    EXPECT_EQ(knopf.toolTip(), QStringLiteral("Zeile nach oben"));
-    EXPECT_EQ(knopf.iconSize(), QSize(32, 32)); // shown at its own size, not the style's 16
-    EXPECT_EQ(knopf.getAction(), &action);
+    EXPECT_EQ(knopf->text(), QStringLiteral("Hoch"));
+    EXPECT_EQ(knopf->toolTip(), QStringLiteral("Zeile nach oben"));
+    EXPECT_EQ(knopf->iconSize(), QSize(32, 32)); // shown at its own size, not the style's 16
+    EXPECT_EQ(knopf->getAction(), &action);
 
     action.setEnabled(false);
-    EXPECT_FALSE(knopf.isEnabled());
+    EXPECT_FALSE(knopf->isEnabled());
     action.setEnabled(true);
     action.setText(QStringLiteral("Runter"));
-    EXPECT_EQ(knopf.text(), QStringLiteral("Runter"));
+    EXPECT_EQ(knopf->text(), QStringLiteral("Runter"));
 
-    knopf.show();
-    QTest::mouseClick(&knopf, Qt::LeftButton);
+    knopf->show();
+    QTest::mouseClick(knopf.get(), Qt::LeftButton);
     EXPECT_EQ(ausgeloest.count(), 1);
+}
+
+namespace {
+
+// A button that shows every icon at 20 x 20 and counts what it was given.
+class KleinerKnopf : public VButton
+{
+public:
+    using VButton::VButton;
+    void setzeIcon(const QIcon &icon) override
+    {
+        erhalten.append(icon.availableSizes().value(0));
+        setIcon(icon);
+        setIconSize(QSize(20, 20));
+    }
+    QList<QSize> erhalten;
+};
+
+} // namespace
+
+TEST(VButtonTest, UeberschriebenesSetzeIconZeigtDasErsteIcon)
+{
+    // The constructor alone shows no icon: it would reach only the base's setzeIcon.
+    std::unique_ptr<KleinerKnopf> roh(new KleinerKnopf(bildIcon(32, 32)));
+    EXPECT_TRUE(roh->erhalten.isEmpty());
+    EXPECT_TRUE(roh->icon().isNull());
+
+    std::unique_ptr<KleinerKnopf> mitIcon(erzeuge<KleinerKnopf>(bildIcon(32, 32)));
+    EXPECT_EQ(mitIcon->erhalten, QList<QSize>({QSize(32, 32)}));
+    EXPECT_EQ(mitIcon->iconSize(), QSize(20, 20));
+
+    QAction action(bildIcon(40, 40), QStringLiteral("Hoch"));
+    std::unique_ptr<KleinerKnopf> mitAction(erzeuge<KleinerKnopf>(&action));
+    EXPECT_EQ(mitAction->erhalten, QList<QSize>({QSize(40, 40)}));
+    EXPECT_EQ(mitAction->iconSize(), QSize(20, 20));
+    EXPECT_EQ(mitAction->text(), QStringLiteral("Hoch"));
+    action.setIcon(bildIcon(50, 50)); // a later icon reaches the override too
+    EXPECT_EQ(mitAction->erhalten, QList<QSize>({QSize(40, 40), QSize(50, 50)}));
+
+    // An action without an icon gives setzeIcon nothing; a text button neither.
+    QAction ohneIcon(QStringLiteral("Runter"));
+    std::unique_ptr<KleinerKnopf> ohne(erzeuge<KleinerKnopf>(&ohneIcon));
+    std::unique_ptr<KleinerKnopf> text(erzeuge<KleinerKnopf>(QStringLiteral("Text")));
+    EXPECT_TRUE(ohne->erhalten.isEmpty());
+    EXPECT_TRUE(text->erhalten.isEmpty());
 }
 
 TEST(VButtonTest, FlacherKnopfZeigtDenHintergrundSeinesElternteils)
@@ -92,7 +138,7 @@ TEST(VButtonTest, FlacherKnopfZeigtDenHintergrundSeinesElternteils)
 TEST(VToolbarTest, VButtonsWerden35Mal35AndereBehaltenIhreGroesse)
 {
     VToolbar leiste;
-    auto *mitGrossemIcon = new VButton(bildIcon(64, 48));
+    auto *mitGrossemIcon = erzeuge<VButton>(bildIcon(64, 48));
     auto *mitText = new VButton(QStringLiteral("ein langer Text"));
     auto *inEigenerGroesse = new VButton(QStringLiteral("eigene Größe"));
     auto *etikett = new QLabel(QStringLiteral("Etikett"));
