@@ -473,9 +473,13 @@ void MehrzeiligeTabelle::leereAusgewaehlteZellen()
         return;
     QModelIndexList zellen = selectionModel()->selectedIndexes();
     std::sort(zellen.begin(), zellen.end());
+    // A yes/no cell has no empty value: "" would read as no, a change the user
+    // never asked for (and, in the points table, one the undo history does not
+    // hold). Such cells keep their value.
     QList<std::pair<int, int>> orte;
     for (const QModelIndex &zelle : zellen)
-        orte.append({zelle.row(), zelle.column()});
+        if (modell->getColumnClass(zelle.column()) != QMetaType::fromType<bool>())
+            orte.append({zelle.row(), zelle.column()});
     for (const auto &[row, column] : orte)
         modell->setValueAt(QString(), row, column);
 }

@@ -43,7 +43,7 @@ class TabellenModell;
 // finished edit is committed by hand: read the field's text, close the editor,
 // then hand the text to the model's setValueAt, whose change notice then resets a
 // view that no longer holds an editor. DELETE empties the selected cells through
-// setValueAt(""), row by row.
+// setValueAt(""), row by row, except yes/no cells.
 //
 // Display and model indices coincide: the rows are never sorted and the columns
 // cannot be moved. The model belongs to the caller and must outlive the table.
@@ -103,8 +103,9 @@ public:
     void waehleZelle(int row, int column);
 
     // Empties the selected cells: setValueAt("", row, column) for each, row by row,
-    // each row from left to right. The cells are taken before the first call, so
-    // the change notices that the calls send do not cut the run short.
+    // each row from left to right; yes/no cells keep their value. The cells are
+    // taken before the first call, so the change notices that the calls send do
+    // not cut the run short.
     void leereAusgewaehlteZellen();
 
     // --- printing: the table prints itself, in table pixels ---

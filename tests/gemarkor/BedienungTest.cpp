@@ -172,5 +172,33 @@ TEST_F(BedienungTest, QuadratEingebenBerechnenSpeichernUndLaden)
     EXPECT_TRUE(QFileInfo::exists(datei));
 }
 
+// DELETE empties the texts of the selected cells, each as an undoable edit; the
+// check box "Polygon" has no empty value and keeps its tick, so undoing the
+// emptied texts brings the point back whole.
+TEST_F(BedienungTest, EntfLaesstDenHakenDesHauptpolygonsStehen)
+{
+    starte();
+    aktiviere(fenster());
+    zeile(PUNKTE, {"E", "Ecke"});
+    VeraenderbareTabelle &punkte = tabelle(PUNKTE);
+    const auto haken = [&punkte] { return punkte.model()->index(0, 2).data(Qt::CheckStateRole).toInt(); };
+    ASSERT_EQ(haken(), Qt::Checked);
+
+    // The row from the name to the check box, chosen as a user does.
+    QTest::mouseClick(punkte.viewport(), Qt::LeftButton, {}, punkte.visualRect(punkte.model()->index(0, 0)).center());
+    QTest::keyClick(&punkte, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&punkte, Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_EQ(punkte.selectionModel()->selectedIndexes().size(), 3);
+    QTest::keyClick(&punkte, Qt::Key_Delete);
+    EXPECT_EQ(texte(PUNKTE).first().section(QLatin1Char('|'), 0, 1), QStringLiteral("|"));
+    EXPECT_EQ(haken(), Qt::Checked);
+    EXPECT_TRUE(gemarkor::Gemarkordaten::getPunkte().at(0)->isHauptpolygon());
+
+    QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(texte(PUNKTE).first().section(QLatin1Char('|'), 0, 1), QStringLiteral("E|Ecke"));
+    EXPECT_EQ(haken(), Qt::Checked);
+}
+
 } // namespace
 } // namespace kardolin_test
