@@ -4,6 +4,7 @@
 #include "komponenten/Seitenmaler.h"
 
 #include <QBuffer>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -45,10 +46,18 @@ bool seiteVorhanden(const QPrinter &drucker, Seitenmaler &maler, int seite)
 
 bool Seitendrucker::drucke(QPrinter &drucker, Seitenmaler &maler)
 {
+    // The pages asked for in the print dialog, counted from 1; none means all.
+    const QPageRanges auswahl = drucker.pageRanges();
     QPainter papier;
     try {
-        for (int seite = 0; seiteVorhanden(drucker, maler, seite); ++seite) {
-            if (seite == 0) {
+        const auto gewaehlt = [&auswahl](int seite) { return auswahl.isEmpty() || auswahl.contains(seite + 1); };
+        const auto danach = [&auswahl](int seite) { return !auswahl.isEmpty() && seite + 1 > auswahl.lastPage(); };
+        for (int seite = 0; !danach(seite) && seiteVorhanden(drucker, maler, seite); ++seite) {
+            // Pages before the range are laid out all the same: a page painter
+            // lays out one page after the other.
+            if (!gewaehlt(seite))
+                continue;
+            if (!papier.isActive()) {
                 if (!papier.begin(&drucker))
                     throw std::runtime_error("Der Drucker lässt sich nicht öffnen.");
             } else if (!drucker.newPage()) {

@@ -10,9 +10,10 @@ class Seitenmaler;
 class Seitendrucker
 {
 public:
-    // Prints every page that `maler` paints, one sheet of paper per page, with
-    // the printer's page layout and resolution as they are set. A job without
-    // page 0 prints nothing. A failure (the printer cannot start or take a new
+    // Prints the pages that `maler` paints, one sheet of paper per page, with
+    // the printer's page layout and resolution as they are set: all of them,
+    // or those of the printer's page ranges (as the print dialog sets them,
+    // counted from 1). A job without any of those pages prints nothing. A failure (the printer cannot start or take a new
     // page, the page painter throws) aborts the job, is written to the
     // standard error stream and answers false; the user sees no message.
     static bool drucke(QPrinter &drucker, Seitenmaler &maler);

@@ -341,10 +341,14 @@ public:
         vollseite = drucker.fullPage();
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(ausgabe);
+        if (vonBis)
+            drucker.setFromTo(vonBis->first, vonBis->second);
         return SkriptDialoge::druckdialog(drucker);
     }
 
     QString ausgabe;
+    // The page range the user sets in the dialog; none leaves all pages.
+    std::optional<std::pair<int, int>> vonBis;
     QString auftrag;
     QPageLayout seite;
     bool vollseite = false;
@@ -417,6 +421,21 @@ TEST_F(DruckTest, druecktEineQuerA4SeiteImAngegebenenMassstab)
     EXPECT_EQ(ueberschrift("labelRechts"), "Maßstab: 1:3779");
     EXPECT_NEAR(mitteB - mitteA, 40000.0 / 3779 * 100, 3) << "pixels of 1/100 cm";
     EXPECT_NEAR(mitteA, ursprung.x() / pixelProCm * 100, 3);
+}
+
+TEST_F(DruckTest, seitenbereichDesDialogsGilt)
+{
+    // The sheet is page 1 and the only page.
+    dialoge.vonBis = {1, 1};
+    dialoge.druckeBeiDialog(true);
+    druckknopf();
+    EXPECT_EQ(kardolin_test::seitenImPdf(dialoge.ausgabe), 1);
+
+    QFile::remove(dialoge.ausgabe);
+    dialoge.vonBis = {2, 3};
+    dialoge.druckeBeiDialog(true);
+    druckknopf();
+    EXPECT_FALSE(QFile::exists(dialoge.ausgabe));
 }
 
 TEST_F(DruckTest, abgebrochenerDialogDrucktNichts)

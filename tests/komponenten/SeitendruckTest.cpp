@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -81,6 +82,43 @@ TEST_F(SeitendruckTest, fragtJedeSeiteErstProbeweiseDannFuersPapier)
     EXPECT_GT(bereich.left(), 0.0);
     for (const QRectF &gefragt : maler.bereiche)
         EXPECT_EQ(gefragt, bereich);
+}
+
+TEST_F(SeitendruckTest, druecktNurDieImDialogGewaehltenSeiten)
+{
+    struct Fall
+    {
+        const char *was;
+        QPageRanges auswahl;
+        std::vector<int> gefragt; // a page printed is asked twice, a page passed by once
+        int seiten;
+    };
+    const auto bereich = [](std::initializer_list<std::pair<int, int>> stuecke) {
+        QPageRanges ergebnis;
+        for (const auto &[von, bis] : stuecke)
+            ergebnis.addRange(von, bis);
+        return ergebnis;
+    };
+    const Fall faelle[] = {
+        {"all pages", {}, {0, 0, 1, 1, 2, 2, 3}, 3},
+        {"page 2 of 3", bereich({{2, 2}}), {0, 1, 1}, 1},
+        {"from 2 to beyond the end", bereich({{2, 5}}), {0, 1, 1, 2, 2, 3}, 2},
+        {"pages 1 and 3", bereich({{1, 1}, {3, 3}}), {0, 0, 1, 2, 2}, 2},
+        {"only pages the job does not have", bereich({{4, 6}}), {0, 1, 2, 3}, 0},
+    };
+    for (const Fall &fall : faelle) {
+        const QString ziel = pfad(fall.was) + QStringLiteral(".pdf");
+        QPrinter drucker;
+        pdfDrucker(drucker, ziel);
+        drucker.setPageRanges(fall.auswahl);
+        Zollquadrate maler(3);
+        EXPECT_TRUE(Seitendrucker::drucke(drucker, maler)) << fall.was;
+        EXPECT_EQ(maler.gefragt, fall.gefragt) << fall.was;
+        if (fall.seiten > 0)
+            EXPECT_EQ(seitenImPdf(ziel), fall.seiten) << fall.was;
+        else
+            EXPECT_FALSE(QFile::exists(ziel)) << fall.was;
+    }
 }
 
 TEST_F(SeitendruckTest, einheitIstDerPunktVonDerPapierecke)

@@ -10,6 +10,19 @@ namespace kardolin_test {
 
 namespace {
 
+// The standard output of pdftotext with the arguments, the PDF's path last.
+std::optional<QString> pdftotext(QStringList argumente, const QString &pfad)
+{
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programm.isEmpty())
+        return std::nullopt;
+    QProcess prozess;
+    prozess.start(programm, argumente << QStringLiteral("-enc") << QStringLiteral("UTF-8") << pfad
+                                      << QStringLiteral("-"));
+    prozess.waitForFinished();
+    return QString::fromUtf8(prozess.readAllStandardOutput());
+}
+
 QString inhalt(const QString &pfad)
 {
     QFile datei(pfad);
@@ -54,6 +67,38 @@ QImage seitenausschnitt(const QString &pfad, int dpi, const QRect &ausschnitt)
                                  QStringLiteral("-H"), QString::number(ausschnitt.height()),
                                  QStringLiteral("-png"), QStringLiteral("-singlefile"), pfad, ziel});
     return QImage(ziel + QStringLiteral(".png"));
+}
+
+std::optional<QString> pdfText(const QString &pfad)
+{
+    return pdftotext({}, pfad);
+}
+
+std::optional<QList<PdfWort>> pdfWoerter(const QString &pfad)
+{
+    const std::optional<QString> html = pdftotext({QStringLiteral("-bbox")}, pfad);
+    if (!html)
+        return std::nullopt;
+    // <page ...> opens a page; each word reads
+    // <word xMin="..." yMin="..." xMax="..." yMax="...">text</word>.
+    static const QRegularExpression marke(QStringLiteral(
+        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<PdfWort> woerter;
+    int seite = -1;
+    for (auto treffer = marke.globalMatch(*html); treffer.hasNext();) {
+        const QRegularExpressionMatch m = treffer.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++seite;
+            continue;
+        }
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        const QPointF oben(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF unten(m.captured(3).toDouble(), m.captured(4).toDouble());
+        woerter.append({seite, text, QRectF(oben, unten)});
+    }
+    return woerter;
 }
 
 } // namespace kardolin_test

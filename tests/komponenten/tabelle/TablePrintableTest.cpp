@@ -303,10 +303,14 @@ public:
     {
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(ziel);
+        if (vonBis)
+            drucker.setFromTo(vonBis->first, vonBis->second);
         jobname = drucker.docName();
         return SkriptDialoge::druckdialog(drucker);
     }
     QString ziel;
+    // The page range the user sets in the dialog; none leaves all pages.
+    std::optional<std::pair<int, int>> vonBis;
     QString jobname;
 };
 
@@ -342,6 +346,25 @@ TEST_F(TabellenDruckTest, DruecktNachBestaetigungAlleSeitenAlsPdf)
     dialoge.druckeBeiDialog(false);
     komponenten::tabelle::TabellenDruck::drucke(modell);
     EXPECT_FALSE(QFile::exists(dialoge.ziel));
+}
+
+TEST_F(TabellenDruckTest, DruecktNurDieImDialogGewaehltenSeiten)
+{
+    ProtokollModell modell(120, 3);
+    auto *tabelle = new komponenten::tabelle::VeraenderbareTabelle(&modell);
+    const std::unique_ptr<QWidget> panel(tabelle->getPanel());
+
+    // The user asks for page 2 only.
+    dialoge.druckeBeiDialog(true);
+    dialoge.vonBis = {2, 2};
+    komponenten::tabelle::TabellenDruck::drucke(modell);
+    EXPECT_EQ(kardolin_test::seitenImPdf(dialoge.ziel), 1);
+    const std::optional<QString> text = kardolin_test::pdfText(dialoge.ziel);
+    if (!text)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    EXPECT_TRUE(text->contains(QStringLiteral("Seite 2"))) << text->toStdString();
+    EXPECT_FALSE(text->contains(QStringLiteral("Seite 1"))) << text->toStdString();
+    EXPECT_FALSE(text->contains(QStringLiteral("Seite 3"))) << text->toStdString();
 }
 
 TEST_F(TabellenDruckTest, FehlerGehenAufDieStandardfehlerausgabe)
