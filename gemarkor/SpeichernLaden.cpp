@@ -81,13 +81,15 @@ void SpeichernLaden::speichernUnter()
         Dialoge::DateiModus::Speichern, QStringLiteral("Karte speichern"), QStringLiteral("Speichern"), FILTER);
     if (!pfad)
         return;
-    const QFileInfo info(*pfad);
+    // The load dialog shows only map files: a name without an extension gets
+    // theirs, so that the file can be found again.
+    const QFileInfo info(QFileInfo(*pfad).suffix().isEmpty() ? *pfad + QLatin1Char('.') + ENDUNG : *pfad);
     if (info.exists()
         && Dialoge::aktuell().okAbbrechenFrage(QStringLiteral("Überschreiben?"),
                                                QStringLiteral("Die Datei existiert bereits. Überschreiben?"))
                != Dialoge::Antwort::Ok)
         return;
-    speichere(*pfad);
+    speichere(info.filePath());
     ProgrammEinstellungen::setSpeicherPfad(info.absoluteFilePath());
 }
 

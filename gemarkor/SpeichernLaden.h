@@ -13,7 +13,8 @@ class SpeichernLaden
 public:
     SpeichernLaden() = delete;
 
-    // The one filter of both file dialogs.
+    // The extension of map files, and the one filter of both file dialogs.
+    static inline const QString ENDUNG = QStringLiteral("vtq");
     static inline const QString FILTER = QStringLiteral("Gemarkor-Karten (*.vtq)");
 
     // With unsaved changes, asks first whether to load anyway ("Laden?"); only
@@ -26,9 +27,10 @@ public:
     // exercise equals its file), and the coordinates are computed.
     static void load();
 
-    // Lets the user choose a file (no extension is added), asks before
-    // overwriting an existing one (only OK goes on), writes the exercise and
-    // makes the file the save target, also when the write failed.
+    // Lets the user choose a file (".vtq" is added to a name without an
+    // extension; another extension is kept), asks before overwriting an
+    // existing one (only OK goes on), writes the exercise and makes the file
+    // the save target, also when the write failed.
     static void speichernUnter();
 
     // Writes to the save target without any dialog; without one, acts as

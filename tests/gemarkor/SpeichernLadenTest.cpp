@@ -120,7 +120,7 @@ protected:
     }
 };
 
-TEST_F(SpeichernLadenTest, SpeichernOhneZielFragtNachDateiUndSchreibtOhneEndungAnzuhaengen)
+TEST_F(SpeichernLadenTest, SpeichernOhneZielFragtNachDateiUndHaengtDieEndungAn)
 {
     veraendere();
     dialoge->waehleDatei(pfad(QStringLiteral("karte")));
@@ -129,13 +129,16 @@ TEST_F(SpeichernLadenTest, SpeichernOhneZielFragtNachDateiUndSchreibtOhneEndungA
     ASSERT_EQ(dialoge->aufrufe().size(), 1);
     pruefeDateiDialog(dialoge->aufrufe().front(), gemarkor::Dialoge::DateiModus::Speichern,
                       QStringLiteral("Karte speichern"), QStringLiteral("Speichern"));
-    EXPECT_EQ(inhalt(pfad(QStringLiteral("karte"))), gespeichertesPraktikum());
-    EXPECT_FALSE(QFileInfo::exists(pfad(QStringLiteral("karte.vtq"))));
-    EXPECT_EQ(Daten::getDateiname(), QStringLiteral("karte"));
-    EXPECT_EQ(Gemarkor::getHauptdialog()->windowTitle(), Daten::SPEICHERTITEL_PRAEFIX + QStringLiteral("karte"));
+    const QString karte = pfad(QStringLiteral("karte.vtq"));
+    EXPECT_EQ(inhalt(karte), gespeichertesPraktikum());
+    EXPECT_EQ(Daten::getDateiname(), QStringLiteral("karte.vtq"));
+    EXPECT_EQ(Gemarkor::getHauptdialog()->windowTitle(), Daten::SPEICHERTITEL_PRAEFIX + QStringLiteral("karte.vtq"));
     EXPECT_FALSE(Rueckgaengig::isVeraenderungen());
-    EXPECT_EQ(ProgrammEinstellungen::getSpeicherPfad(), QFileInfo(pfad(QStringLiteral("karte"))).absoluteFilePath());
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("karte")});
+    EXPECT_EQ(ProgrammEinstellungen::getSpeicherPfad(), QFileInfo(karte).absoluteFilePath());
+    // The load dialog's filter finds it.
+    EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("*.vtq")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("karte.vtq")});
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("karte.vtq")});
 
     // The second "Speichern" writes the same file again without a dialog.
     punkt(QStringLiteral("C"));
@@ -143,8 +146,45 @@ TEST_F(SpeichernLadenTest, SpeichernOhneZielFragtNachDateiUndSchreibtOhneEndungA
     dialoge->vergiss();
     SpeichernLaden::speichern();
     EXPECT_TRUE(dialoge->aufrufe().empty());
-    EXPECT_EQ(inhalt(pfad(QStringLiteral("karte"))), gespeichertesPraktikum());
+    EXPECT_EQ(inhalt(karte), gespeichertesPraktikum());
     EXPECT_FALSE(Rueckgaengig::isVeraenderungen());
+}
+
+TEST_F(SpeichernLadenTest, EineAndereEndungBleibt)
+{
+    for (const char *name : {"karte.vtq", "karte.bak", "karte.v1.txt"}) {
+        veraendere();
+        const QString datei = speichereAls(QString::fromLatin1(name));
+        EXPECT_EQ(inhalt(datei), gespeichertesPraktikum()) << name;
+        EXPECT_EQ(Daten::getDateiname(), QString::fromLatin1(name));
+    }
+}
+
+// The question asks about the file that would be overwritten: the one with the
+// added extension, not the bare name the user typed.
+TEST_F(SpeichernLadenTest, UeberschreibenFragtNachDerDateiMitEndung)
+{
+    schreibeDatei(pfad(QStringLiteral("karte")), "ohne Endung");
+    veraendere();
+    speichereAls(QStringLiteral("karte"));
+    EXPECT_TRUE(dialoge->informationen().empty());
+    ASSERT_EQ(dialoge->aufrufe().size(), 1) << "no question: karte.vtq does not exist yet";
+    EXPECT_EQ(inhalt(pfad(QStringLiteral("karte"))), QByteArray("ohne Endung"));
+
+    schreibeDatei(pfad(QStringLiteral("karte.vtq")), "alter Inhalt");
+    veraendere();
+    dialoge->vergiss();
+    dialoge->antworte(Antwort::Abbrechen);
+    speichereAls(QStringLiteral("karte"));
+    ASSERT_EQ(dialoge->aufrufe().size(), 2);
+    EXPECT_EQ(dialoge->aufrufe().back().art, Art::OkAbbrechenFrage);
+    EXPECT_EQ(inhalt(pfad(QStringLiteral("karte.vtq"))), QByteArray("alter Inhalt"));
+    EXPECT_TRUE(Rueckgaengig::isVeraenderungen());
+
+    dialoge->antworte(Antwort::Ok);
+    speichereAls(QStringLiteral("karte"));
+    EXPECT_EQ(inhalt(pfad(QStringLiteral("karte.vtq"))), gespeichertesPraktikum());
+    EXPECT_EQ(inhalt(pfad(QStringLiteral("karte"))), QByteArray("ohne Endung"));
 }
 
 TEST_F(SpeichernLadenTest, UeberschreibenNurNachOk)
