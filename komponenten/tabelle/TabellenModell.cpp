@@ -320,8 +320,12 @@ Qt::ItemFlags TabellenModell::flags(const QModelIndex &index) const
     if (!istZelle(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags ergebnis = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (isCellEditable(index.row(), index.column()))
-        ergebnis |= istJaNeinSpalte(index.column()) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    if (!isCellEditable(index.row(), index.column()))
+        return ergebnis;
+    if (istJaNeinSpalte(index.column()))
+        ergebnis |= Qt::ItemIsUserCheckable;
+    else if (!isButtonStyled(index.row(), index.column()))
+        ergebnis |= Qt::ItemIsEditable;
     return ergebnis;
 }
 

@@ -45,7 +45,9 @@ class VeraenderbareTabelle;
 //   data(CheckStateRole)     only in a yes/no column: Checked when getValueAt is true
 //   data(BackgroundRole)     a brush of getColor(row, column)
 //   flags                    enabled and selectable; editable when isCellEditable,
-//                            except in a yes/no column, which is user-checkable then
+//                            except in a yes/no column, which is user-checkable then,
+//                            and in a button-styled cell, which is pressed, not typed
+//                            into
 //   setData(EditRole)        setValueAt(value, row, column); always answers true
 //   setData(CheckStateRole)  in a yes/no column: setValueAt(bool, row, column)
 //
@@ -91,15 +93,19 @@ public:
     virtual void swap(int row1, int row2);
     virtual void up();                          // just before swap(r, r - 1)
     virtual void down();                        // just before swap(r, r + 1)
-    virtual void show(int row);                 // left click; selection settled on one row
-    virtual void onKlick(int row, int column, QMouseEvent *ereignis); // every left click
+    virtual void show(int row);                 // a cell clicked or pressed; selection settled on one row
+    // Every left click on a cell, and every press of a button-styled cell from the
+    // keyboard (Enter or Space), for which the event is none.
+    virtual void onKlick(int row, int column, QMouseEvent *ereignis);
     virtual void onSelectionChanged(bool rowSelected);
 
     // --- look of the table ---
     virtual int getColWidth(int column) const = 0;            // preferred width in pixels
     // Cell background: the button colour for button-styled cells, white otherwise.
     virtual QColor getColor(int row, int column) const;
-    virtual bool isButtonStyled(int row, int column) const;   // false
+    // A cell that looks and acts like a button: a click, Enter or Space presses it
+    // (onKlick) and it is never edited as text. Default false.
+    virtual bool isButtonStyled(int row, int column) const;
     // The hand cursor over button-styled cells; none elsewhere (the table's default).
     virtual std::optional<QCursor> getCursor(int row, int column) const;
     // Small pictures drawn at the right of the cell, the first rightmost; a null

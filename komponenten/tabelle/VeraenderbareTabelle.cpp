@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -506,11 +507,9 @@ void VeraenderbareTabelle::mouseReleaseEvent(QMouseEvent *ereignis)
     gedrueckteZeile = gedrueckteSpalte = -1;
     if (!klick || zeile == -1 || spalte == -1)
         return;
-    TabellenModell *modell = getErweitertesTabellenModell();
     switch (ereignis->button()) {
     case Qt::LeftButton:
-        modell->show(zeile);
-        modell->onKlick(zeile, spalte, ereignis);
+        klicke(zeile, spalte, ereignis);
         break;
     case Qt::MiddleButton:
         waehleZeile(zeile);
@@ -523,6 +522,26 @@ void VeraenderbareTabelle::mouseReleaseEvent(QMouseEvent *ereignis)
     default:
         break;
     }
+}
+
+void VeraenderbareTabelle::klicke(int row, int column, QMouseEvent *ereignis)
+{
+    TabellenModell *modell = getErweitertesTabellenModell();
+    modell->show(row);
+    modell->onKlick(row, column, ereignis);
+}
+
+void VeraenderbareTabelle::keyPressEvent(QKeyEvent *ereignis)
+{
+    const QModelIndex zelle = currentIndex();
+    const bool druecken = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter
+                          || ereignis->key() == Qt::Key_Space;
+    if (druecken && (ereignis->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !isEditing()
+        && zelle.isValid() && getErweitertesTabellenModell()->isButtonStyled(zelle.row(), zelle.column())) {
+        klicke(zelle.row(), zelle.column(), nullptr);
+        return;
+    }
+    MehrzeiligeTabelle::keyPressEvent(ereignis);
 }
 
 void VeraenderbareTabelle::mouseMoveEvent(QMouseEvent *ereignis)

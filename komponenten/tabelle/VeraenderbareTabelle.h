@@ -33,7 +33,8 @@ namespace komponenten::tabelle {
 // - while a cell is being edited, Tab stores it and edits the next cell (after
 //   the last cell of the last row in a new row); Enter stores it and selects the
 //   cell below, except in a multi-line column, where Ctrl+Enter does that and
-//   Enter breaks the line.
+//   Enter breaks the line;
+// - Enter or Space on a button-styled cell presses it, as a left click does.
 //
 // Views show getPanel(), never the bare table. The panel holds the table as a Qt
 // child: deleting the panel deletes the table. The model belongs to the caller
@@ -100,6 +101,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *ereignis) override;
     void mouseReleaseEvent(QMouseEvent *ereignis) override;
     void mouseMoveEvent(QMouseEvent *ereignis) override;
+    void keyPressEvent(QKeyEvent *ereignis) override;
     bool eventFilter(QObject *beobachtet, QEvent *ereignis) override;
 
 private:
@@ -124,6 +126,9 @@ private:
     void waehleZeile(int row);
     void setzeAuswahlInZeile(int row, const QList<int> &columns);
     void zeigeEingabeHilfe(int row, int column, const QMouseEvent &ereignis);
+    // A left click on the cell, or a press of a button cell from the keyboard
+    // (no event then): the model shows the row and hears of the click.
+    void klicke(int row, int column, QMouseEvent *ereignis);
     QAction *aktion(const QIcon &icon, void (VeraenderbareTabelle::*arbeit)());
     VButton *zoomKnopf(const QIcon &icon, const QString &tipp, void (VeraenderbareTabelle::*arbeit)());
 

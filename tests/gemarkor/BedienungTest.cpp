@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ using gemarkor::Gemarkor;
 using gemarkor::Hauptfenster;
 using komponenten::tabelle::VeraenderbareTabelle;
 
-enum Tab { PUNKTE = 0, WINKEL = 1, LAENGEN = 2, POLYGON = 4, FEHLER = 5 };
+enum Tab { PUNKTE = 0, WINKEL = 1, LAENGEN = 2, KOORDINIERUNGEN = 3, POLYGON = 4, FEHLER = 5 };
 
 class BedienungTest : public ProgrammUmgebung
 {
@@ -198,6 +199,43 @@ TEST_F(BedienungTest, EntfLaesstDenHakenDesHauptpolygonsStehen)
     QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(texte(PUNKTE).first().section(QLatin1Char('|'), 0, 1), QStringLiteral("E|Ecke"));
     EXPECT_EQ(haken(), Qt::Checked);
+}
+
+// The "bearbeiten" cell is a button: reached with Tab, Enter opens the line's
+// dialog as a click does, and typing opens no editor in it.
+TEST_F(BedienungTest, DieBearbeitenZelleWirdMitDerTastaturGedrueckt)
+{
+    starte();
+    aktiviere(fenster());
+    klickeTab(KOORDINIERUNGEN);
+    VeraenderbareTabelle &linien = tabelle(KOORDINIERUNGEN);
+    QTest::mouseClick(linien.getButtonAdd(), Qt::LeftButton);
+    for (const char *text : {"L1", "A", "B"}) {
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QString::fromLatin1(text));
+        QTest::keyClick(editor, Qt::Key_Tab);
+    }
+    ASSERT_FALSE(linien.isEditing());
+    ASSERT_EQ(linien.currentIndex(), linien.model()->index(0, 3));
+    ASSERT_EQ(QApplication::focusWidget(), &linien);
+    QTest::keyClick(&linien, Qt::Key_X);
+    EXPECT_FALSE(linien.isEditing());
+
+    for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(taste);
+        QString titel;
+        // Stands for the user, who closes the modal dialog again.
+        QTimer::singleShot(0, [&titel] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                titel = dialog->windowTitle();
+                dialog->close();
+            }
+        });
+        QTest::keyClick(&linien, taste);
+        EXPECT_EQ(titel, QStringLiteral("Koordinierungslinie L1 bearbeiten"));
+    }
+    EXPECT_EQ(texte(KOORDINIERUNGEN), QStringList{"L1|A|B|bearbeiten"});
 }
 
 } // namespace

@@ -448,6 +448,34 @@ TEST_F(VeraenderbareTabelleTest, UeberKnopfzellenStehtDieHand)
     EXPECT_EQ(bewege(zelle(1, 1).center()), Qt::ArrowCursor);
 }
 
+// A button cell acts like a button: Enter and Space press it as a click does,
+// and typing opens no editor in it.
+TEST_F(VeraenderbareTabelleTest, EnterUndLeertasteDrueckenEineKnopfzelle)
+{
+    modell.knopfSpalte = 1;
+    baue();
+    tabelle->setFocus();
+    tabelle->setCurrentIndex(modell.index(0, 1));
+    modell.nimmProtokoll();
+    for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(taste);
+        QTest::keyClick(tabelle, taste);
+        EXPECT_EQ(modell.nimmProtokoll(), (QStringList{"show(0)", "onKlick(0,1)"}));
+        EXPECT_FALSE(tabelle->isEditing());
+    }
+    QTest::keyClick(tabelle, Qt::Key_X);
+    doppelklickeZelle(*tabelle, 0, 1);
+    EXPECT_FALSE(tabelle->isEditing());
+
+    // Other cells are not pressed; typing edits them.
+    tabelle->setCurrentIndex(modell.index(1, 1));
+    modell.nimmProtokoll();
+    QTest::keyClick(tabelle, Qt::Key_Return);
+    QTest::keyClick(tabelle, Qt::Key_X);
+    EXPECT_TRUE(modell.nimmProtokoll().filter(QStringLiteral("onKlick")).isEmpty());
+    EXPECT_TRUE(tabelle->isEditing());
+}
+
 TEST_F(VeraenderbareTabelleTest, DerMittelklickOeffnetDieEingabehilfeDerZelle)
 {
     baue();
