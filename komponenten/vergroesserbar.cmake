@@ -1,0 +1,3 @@
+# The resizable component and its frame with handles.
+kardolin_quellen(kardolin_kit
+  VergroesserbarerRahmen.h VergroesserbarerRahmen.cpp VergroesserbareKomponente.h VergroesserbareKomponente.cpp)
