@@ -74,6 +74,7 @@ void haltefest(QObject *besitzer, std::shared_ptr<eingabehilfen::EingabeHilfe> h
 VeraenderbareTabelle::VeraenderbareTabelle(TabellenModell *model)
     : MehrzeiligeTabelle(model),
       panel(new BorderLayoutPanel),
+      panelNorth(new BorderLayoutPanel),
       toolbar(new VToolbar),
       buttonUp(erzeuge<VButton>(aktion(Resource::getIconUp().icon(), &VeraenderbareTabelle::zeileHoch))),
       buttonDown(erzeuge<VButton>(aktion(Resource::getIconDown().icon(), &VeraenderbareTabelle::zeileRunter))),
@@ -131,18 +132,27 @@ void VeraenderbareTabelle::createGUI()
     // The table asks for room for all its rows and columns.
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
-    auto *norden = new BorderLayoutPanel;
-    const QList<QAction *> menuActions = modell->getMenuActions();
-    if (toolbar->layout()->count() > 0 || !menuActions.isEmpty()) {
-        norden->addCenter(RechterKnopfInWerkzeugleiste::wrapToolBar(toolbar, menuActions));
+    // Without content the tool bar waits, hidden, until a component is added.
+    if (toolbar->layout()->count() > 0 || !modell->getMenuActions().isEmpty()) {
+        platziereToolbar();
     } else {
         toolbar->setParent(panel);
         toolbar->hide();
     }
-    panel->addNorth(norden);
+    panel->addNorth(panelNorth);
 
     addSelectionListeners();
     viewport()->setMouseTracking(true);
+}
+
+void VeraenderbareTabelle::platziereToolbar()
+{
+    if (toolbarPlatziert)
+        return;
+    toolbarPlatziert = true;
+    panelNorth->addCenter(
+        RechterKnopfInWerkzeugleiste::wrapToolBar(toolbar, getErweitertesTabellenModell()->getMenuActions()));
+    toolbar->show();
 }
 
 void VeraenderbareTabelle::gestalte()
@@ -340,7 +350,7 @@ VButton *VeraenderbareTabelle::getButtonDelete() const
 
 void VeraenderbareTabelle::addComponentToToolbar(QWidget *component)
 {
-    toolbar->setVisible(true);
+    platziereToolbar();
     toolbar->add(component);
     updateGeometry();
     viewport()->update();
@@ -348,7 +358,7 @@ void VeraenderbareTabelle::addComponentToToolbar(QWidget *component)
 
 void VeraenderbareTabelle::addComponentInOriginalSizeToToolbar(QWidget *component)
 {
-    toolbar->setVisible(true);
+    platziereToolbar();
     toolbar->addInOriginalSize(component);
     updateGeometry();
     viewport()->update();

@@ -68,7 +68,8 @@ public:
     VButton *getButtonDelete() const;
 
     // Append a component to the tool bar (a VButton becomes 35 x 35 pixels; the
-    // second keeps the component's size) or to the zoom bar.
+    // second keeps the component's size) or to the zoom bar. A table built
+    // without a tool bar gets it above the table then.
     void addComponentToToolbar(QWidget *component);
     void addComponentInOriginalSizeToToolbar(QWidget *component);
     void addComponentToToolbarSouth(QWidget *component);
@@ -111,6 +112,8 @@ private:
     void zeileRunter();
 
     void createGUI();
+    // Puts the tool bar, with its overflow button, into the panel above the table.
+    void platziereToolbar();
     void gestalte();
     void createToolbar();
     void createAddAndDeleteButtons();
@@ -133,7 +136,10 @@ private:
     VButton *zoomKnopf(const QIcon &icon, const QString &tipp, void (VeraenderbareTabelle::*arbeit)());
 
     BorderLayoutPanel *panel;
+    // Above the table: the tool bar with its overflow button, once it has content.
+    BorderLayoutPanel *panelNorth;
     VToolbar *toolbar;
+    bool toolbarPlatziert = false;
     VButton *buttonAdd = nullptr;
     VButton *buttonDelete = nullptr;
     VButton *buttonUp;

@@ -3,6 +3,7 @@
 
 #include "eingabehilfen/EingabeHilfeText.h"
 #include "gemarkor/Meldungen.h"
+#include "komponenten/Erzeuge.h"
 #include "komponenten/VButton.h"
 #include "komponenten/VToolbar.h"
 #include "komponenten/tabelle/ProtokollModell.h"
@@ -179,6 +180,28 @@ TEST_F(VeraenderbareTabelleTest, DieWerkzeugleisteFolgtDerKnopfmaske)
         EXPECT_EQ(tabelle->getButtonAdd() != nullptr, (fall.maske & 1) != 0);
         panel.reset();
     }
+}
+
+// A table built without tool-bar content gets its tool bar above the table when
+// a component is added, not as a loose child lying over the table.
+TEST_F(VeraenderbareTabelleTest, KomponentenDerWerkzeugleisteStehenUeberDerTabelle)
+{
+    baue();
+    ASSERT_FALSE(tabelle->getToolbar()->isVisibleTo(panel.get()));
+    auto *knopf = komponenten::erzeuge<VButton>(QStringLiteral("Extra"));
+    auto *etikett = new QLabel(QStringLiteral("Etikett"));
+    tabelle->addComponentToToolbar(knopf);
+    tabelle->addComponentInOriginalSizeToToolbar(etikett);
+    QTest::qWait(0);
+
+    const auto imPanel = [this](const QWidget *w) { return QRect(w->mapTo(panel.get(), QPoint()), w->size()); };
+    EXPECT_TRUE(knopf->isVisible());
+    EXPECT_TRUE(etikett->isVisible());
+    EXPECT_EQ(knopf->size(), QSize(35, 35));
+    EXPECT_EQ(werkzeuge().size(), 2);
+    const QRect leiste = imPanel(tabelle->getToolbar());
+    EXPECT_TRUE(leiste.contains(imPanel(knopf)));
+    EXPECT_LT(leiste.bottom(), imPanel(tabelle).top());
 }
 
 TEST_F(VeraenderbareTabelleTest, HinzufuegenHaengtEineZeileAnUndBearbeitetIhreErsteZelle)
