@@ -8,7 +8,8 @@ namespace lokalisationsschicht {
 // A service with only static members. Its formatters are built once, when it
 // is first used, from the number symbols of the default locale at that moment
 // (in a German locale the decimal separator is a comma); they are not locked,
-// so only the user-interface thread may call it.
+// so only the user-interface thread may call it. Not-a-number is written
+// "nicht berechenbar" by every operation, infinity "∞" with its sign.
 class Format
 {
 public:

@@ -14,7 +14,9 @@ class Zahlzeichen
 {
 public:
     // Texts for values that have no digits; the locale offers none of its own.
-    static inline const QString KEINE_ZAHL = QStringLiteral("NaN");
+    // A value that is not a number is a figure that could not be computed
+    // (a traverse step from a point onto itself, say), and says so.
+    static inline const QString KEINE_ZAHL = QStringLiteral("nicht berechenbar");
     static inline const QString UNENDLICH = QStringLiteral("∞");
 
     explicit Zahlzeichen(const QLocale &locale);

@@ -20,6 +20,8 @@ public:
     void setY(double y) { m_y = y; }
 
     // "(x|y)", each coordinate as a long number text: (3, -4) reads "(3|-4)".
+    // A pair with a coordinate that is not a number reads "nicht berechenbar"
+    // as a whole.
     QString toString() const;
 
 private:

@@ -80,6 +80,22 @@ protected:
         return alle;
     }
 
+    // The closed square E, F, G, H of side 10 with four right angles, typed in;
+    // the side E-F measures `ef`.
+    static void quadrat(const QString &ef = QStringLiteral("10"))
+    {
+        for (const char *name : {"E", "F", "G", "H"})
+            zeile(PUNKTE, {QString::fromLatin1(name)});
+        zeile(LAENGEN, {"E", "F", ef});
+        zeile(LAENGEN, {"F", "G", "10"});
+        zeile(LAENGEN, {"G", "H", "10"});
+        zeile(LAENGEN, {"H", "E", "10"});
+        zeile(WINKEL, {"F", "E", "G", "90"});
+        zeile(WINKEL, {"G", "F", "H", "90"});
+        zeile(WINKEL, {"H", "G", "E", "90"});
+        zeile(WINKEL, {"E", "H", "F", "90"});
+    }
+
     static QStringList spalte(int tab, int spalte)
     {
         const QAbstractItemModel *m = tabelle(tab).model();
@@ -96,16 +112,7 @@ TEST_F(BedienungTest, QuadratEingebenBerechnenSpeichernUndLaden)
     starte();
     aktiviere(fenster());
 
-    for (const char *name : {"E", "F", "G", "H"})
-        zeile(PUNKTE, {QString::fromLatin1(name)});
-    zeile(LAENGEN, {"E", "F", "10"});
-    zeile(LAENGEN, {"F", "G", "10"});
-    zeile(LAENGEN, {"G", "H", "10"});
-    zeile(LAENGEN, {"H", "E", "10"});
-    zeile(WINKEL, {"F", "E", "G", "90"});
-    zeile(WINKEL, {"G", "F", "H", "90"});
-    zeile(WINKEL, {"H", "G", "E", "90"});
-    zeile(WINKEL, {"E", "H", "F", "90"});
+    quadrat();
 
     EXPECT_EQ(spalte(PUNKTE, 0), QStringList({"E", "F", "G", "H"}));
     EXPECT_EQ(texte(LAENGEN), QStringList({"E|F|10", "F|G|10", "G|H|10", "H|E|10"}));
@@ -236,6 +243,24 @@ TEST_F(BedienungTest, DieBearbeitenZelleWirdMitDerTastaturGedrueckt)
         EXPECT_EQ(titel, QStringLiteral("Koordinierungslinie L1 bearbeiten"));
     }
     EXPECT_EQ(texte(KOORDINIERUNGEN), QStringList{"L1|A|B|bearbeiten"});
+}
+
+// A side of length 0 puts two points at one place: the traverse step from one
+// onto the other has no direction, so what follows from it is not a number.
+TEST_F(BedienungTest, NichtBerechenbaresZeigtKeinNaN)
+{
+    SpracheFuerTest deutsch{QLocale(QLocale::German, QLocale::Germany)};
+    starte();
+    aktiviere(fenster());
+    quadrat(QStringLiteral("0"));
+    klickeTab(POLYGON);
+
+    klickeTab(PUNKTE);
+    EXPECT_EQ(spalte(PUNKTE, 3),
+              QStringList({"(0|0)", "(0|0)", "nicht berechenbar", "nicht berechenbar"}));
+    klickeTab(FEHLER);
+    EXPECT_EQ(texte(FEHLER),
+              QStringList({"Innenwinkel|0|0", "Längen|nicht berechenbar|nicht berechenbar"}));
 }
 
 } // namespace

@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"kurz kleinste 64-Bit-Ganzzahl", Format::kurzerFloat, -9223372036854775808.0,
              "-9223372036854775808"},
         Fall{"kurz 1e20 ueber dem Bereich", Format::kurzerFloat, 1e20, "100000000000000000000"},
-        Fall{"kurz NaN", Format::kurzerFloat, nan, "NaN"},
+        Fall{"kurz NaN", Format::kurzerFloat, nan, "nicht berechenbar"},
+        Fall{"lang NaN", Format::langerFloat, -nan, "nicht berechenbar"},
         Fall{"kurz unendlich", Format::kurzerFloat, inf, "∞"},
         Fall{"kurz minus unendlich", Format::kurzerFloat, -inf, "-∞"},
         Fall{"lang 1/3", Format::langerFloat, 1.0 / 3.0, ",3333333"},
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{9.5e-7, "9,5E-7"}, std::pair{1e-7, "1E-7"},
                       std::pair{5e-324, "5E-324"},
                       std::pair{1.7976931348623157e308, "1,7976931348623157E308"},
-                      std::pair{std::numeric_limits<double>::quiet_NaN(), "NaN"},
+                      std::pair{std::numeric_limits<double>::quiet_NaN(), "nicht berechenbar"},
                       std::pair{-std::numeric_limits<double>::infinity(), "-∞"}));
 
 TEST(ZahlTextRueckweg, liestSichAlsDasselbeDoubleZurueck)
@@ -162,6 +163,11 @@ TEST(PunktText, schreibtBeideKoordinatenLang)
     EXPECT_EQ(gemarkor::daten::Punkt(3, -4).toString(), "(3|-4)");
     EXPECT_EQ(gemarkor::daten::Punkt(0.5, 1.0 / 3.0).toString(), "(,5|,3333333)");
     EXPECT_EQ(gemarkor::daten::Punkt().toString(), "(0|0)");
+    // A traverse step from a point onto itself gives not-a-number.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const auto &punkt : {gemarkor::daten::Punkt(nan, nan), gemarkor::daten::Punkt(2, nan),
+                              gemarkor::daten::Punkt(-nan, 1)})
+        EXPECT_EQ(punkt.toString(), "nicht berechenbar");
 }
 
 } // namespace
