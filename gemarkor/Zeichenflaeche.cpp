@@ -13,12 +13,17 @@ Zeichenflaeche::Zeichenflaeche(Zeichnung zeichnung, QWidget *parent)
     komponenten::Hintergrund::setze(this, Qt::white);
 }
 
-void Zeichenflaeche::paintEvent(QPaintEvent *)
+void Zeichenflaeche::male(QPainter &maler) const
 {
-    QPainter maler(this);
     maler.setRenderHint(QPainter::Antialiasing);
     for (const Zeichenelement &element : m_zeichnung())
         element.male(maler);
+}
+
+void Zeichenflaeche::paintEvent(QPaintEvent *)
+{
+    QPainter maler(this);
+    male(maler);
 }
 
 } // namespace gemarkor

@@ -56,11 +56,17 @@ void BorderLayoutPanel::setRahmen(const lokalisationsschicht::Rahmen &rahmen)
     update();
 }
 
+void BorderLayoutPanel::male(QPainter &maler) const
+{
+    if (m_rahmen)
+        m_rahmen->zeichne(maler, rect());
+}
+
 void BorderLayoutPanel::paintEvent(QPaintEvent *)
 {
     if (m_rahmen) {
         QPainter maler(this);
-        m_rahmen->zeichne(maler, rect());
+        male(maler);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "komponenten/BorderLayout.h"
+#include "komponenten/Selbstmaler.h"
 #include "lokalisationsschicht/Rahmen.h"
 
 #include <optional>
@@ -15,7 +16,7 @@ namespace komponenten {
 // Like every panel of the kit it fills its own background (with the palette's
 // window colour unless a user sets another); users make it transparent with
 // setAutoFillBackground(false).
-class BorderLayoutPanel : public QWidget
+class BorderLayoutPanel : public QWidget, public Selbstmaler
 {
     Q_OBJECT
 
@@ -42,6 +43,9 @@ public:
     // The border around the regions: its layers take their room from the
     // panel's edges and the coloured ones are painted there.
     void setRahmen(const lokalisationsschicht::Rahmen &rahmen);
+
+    // The coloured layers of the border, if there is one.
+    void male(QPainter &maler) const override;
 
 protected:
     void paintEvent(QPaintEvent *ereignis) override;

@@ -11,6 +11,12 @@ class DinBlatt;
 // printable area: at its true size (1 cm on the sheet is 1 cm on paper), or
 // scaled down, keeping its proportions, when the printable area is smaller.
 // The printable does not turn the sheet to the page's orientation.
+//
+// What lies on the sheet is painted as the screen shows it, as drawing, not
+// as a picture: backgrounds, widgets that paint themselves (Selbstmaler, such
+// as the kit's panels and Beschriftung) and plain widgets; their texts keep
+// the size the screen gives them, at the paper's scale. Any other widget is
+// printed as Qt prints widgets, as a picture of it at the printer's resolution.
 class DinBlattPrintable : public Seitenmaler
 {
 public:

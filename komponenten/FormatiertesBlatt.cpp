@@ -1,12 +1,12 @@
 // An A4 sheet with three headings and a tool bar on a scrolling grey surround, like a print preview.
 #include "komponenten/FormatiertesBlatt.h"
 
+#include "komponenten/Beschriftung.h"
 #include "komponenten/DinBlatt.h"
 #include "komponenten/Hintergrund.h"
 #include "komponenten/VToolbar.h"
 #include "lokalisationsschicht/Rahmen.h"
 
-#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -23,9 +23,10 @@ constexpr int SCHRITT_SENKRECHT = 10;
 // Room between the line under the headings and the content.
 constexpr int ABSTAND_UNTER_LINIE = 10;
 
-QLabel *ueberschrift(const char *name)
+// The headings paint themselves, so that the printed sheet carries them as text.
+Beschriftung *ueberschrift(const char *name)
 {
-    auto *label = new QLabel;
+    auto *label = new Beschriftung;
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(QFont(QStringLiteral("Serif"), 12));
     return label;

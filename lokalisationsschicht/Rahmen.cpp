@@ -47,12 +47,17 @@ void Rahmen::zeichne(QPainter &maler, const QRect &flaeche) const
         const QMargins &b = schicht.breiten;
         if (schicht.farbe) {
             const int mitteHoehe = aussen.height() - b.top() - b.bottom();
-            maler.fillRect(QRect(aussen.left(), aussen.top(), aussen.width(), b.top()), *schicht.farbe);
-            maler.fillRect(QRect(aussen.left(), aussen.bottom() + 1 - b.bottom(), aussen.width(), b.bottom()),
-                           *schicht.farbe);
-            maler.fillRect(QRect(aussen.left(), aussen.top() + b.top(), b.left(), mitteHoehe), *schicht.farbe);
-            maler.fillRect(QRect(aussen.right() + 1 - b.right(), aussen.top() + b.top(), b.right(), mitteHoehe),
-                           *schicht.farbe);
+            const QRect baender[] = {
+                QRect(aussen.left(), aussen.top(), aussen.width(), b.top()),
+                QRect(aussen.left(), aussen.bottom() + 1 - b.bottom(), aussen.width(), b.bottom()),
+                QRect(aussen.left(), aussen.top() + b.top(), b.left(), mitteHoehe),
+                QRect(aussen.right() + 1 - b.right(), aussen.top() + b.top(), b.right(), mitteHoehe),
+            };
+            // A band of no width is left out: a PDF viewer draws an empty
+            // filled rectangle as a hairline.
+            for (const QRect &band : baender)
+                if (!band.isEmpty())
+                    maler.fillRect(band, *schicht.farbe);
         }
         aussen = aussen.marginsRemoved(b);
     }

@@ -2,6 +2,7 @@
 #include "komponenten/tabelle/MehrzeiligeTabelle.h"
 
 #include "hilfsklassen/Funktionen.h"
+#include "komponenten/Bildschirmschrift.h"
 #include "komponenten/tabelle/MehrzeiligerZellenEditor.h"
 #include "komponenten/tabelle/TabellenModell.h"
 #include "komponenten/text/HTMLTextFeld.h"
@@ -515,10 +516,8 @@ void MehrzeiligeTabelle::druckeKopfzeile(QPainter &g, const QRect &bereich) cons
 {
     const QHeaderView *kopf = horizontalHeader();
     const int spalten = model()->columnCount();
-    // One table pixel is one unit of the page painter: the font's size is given in
-    // those units, or a printer would resolve it against its own resolution.
-    QFont schrift = kopf->font();
-    schrift.setPixelSize(QFontInfo(kopf->font()).pixelSize());
+    // One table pixel is one unit of the page painter.
+    const QFont schrift = Bildschirmschrift::fuer(kopf->font(), *kopf, *g.device());
     g.save();
     g.setFont(schrift);
     for (int spalte = 0; spalte < spalten; ++spalte) {
@@ -532,7 +531,7 @@ void MehrzeiligeTabelle::druckeKopfzeile(QPainter &g, const QRect &bereich) cons
         option.section = spalte;
         option.text = model()->headerData(spalte, Qt::Horizontal).toString();
         option.textAlignment = kopf->defaultAlignment();
-        option.fontMetrics = QFontMetrics(schrift);
+        option.fontMetrics = g.fontMetrics();
         if (spalten == 1)
             option.position = QStyleOptionHeader::OnlyOneSection;
         else if (spalte == 0)
@@ -541,7 +540,15 @@ void MehrzeiligeTabelle::druckeKopfzeile(QPainter &g, const QRect &bereich) cons
             option.position = QStyleOptionHeader::End;
         else
             option.position = QStyleOptionHeader::Middle;
-        kopf->style()->drawControl(QStyle::CE_Header, &option, &g, kopf);
+        // A style may paint a section's face through a cached picture (Fusion
+        // does), which would print as an image; the face is painted here as
+        // drawing, in the header's button colour with the grid's lines at its
+        // right and bottom, and the style paints the label on it.
+        g.fillRect(option.rect, option.palette.button());
+        g.setPen(GITTERFARBE);
+        g.drawLine(option.rect.topRight(), option.rect.bottomRight());
+        g.drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        kopf->style()->drawControl(QStyle::CE_HeaderLabel, &option, &g, kopf);
     }
     g.restore();
 }

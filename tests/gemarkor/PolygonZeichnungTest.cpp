@@ -392,9 +392,15 @@ TEST_F(DruckTest, druecktEineQuerA4SeiteImAngegebenenMassstab)
     const QString pdf = dialoge.ausgabe;
     EXPECT_EQ(kardolin_test::seitenImPdf(pdf), 1);
     EXPECT_EQ(kardolin_test::seitengroesse(pdf), QSizeF(842, 595)) << "landscape A4";
-    // Qt prints the sheet as a picture at the printer's resolution: 1122
-    // pixels of 0.75 points at 600 dpi.
-    EXPECT_NEAR(kardolin_test::breitesteBildbreite(pdf), 1122 * 0.75 * 600 / 72, 1);
+    // Lines and texts are drawing, not a picture, and the texts can be found.
+    EXPECT_EQ(kardolin_test::breitesteBildbreite(pdf), 0);
+    const std::optional<QString> text = kardolin_test::pdfText(pdf);
+    if (!text)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    for (const QString &gesucht : {QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                                   QStringLiteral("Neue Datei"), QStringLiteral("Maßstab: 1:3779"),
+                                   QStringLiteral("A"), QStringLiteral("B")})
+        EXPECT_TRUE(text->contains(gesucht)) << gesucht.toStdString() << " in " << text->toStdString();
 
     // The row of the model's x axis on paper, at 254 dpi (100 pixels per cm).
     const QPoint ursprung = flaeche->mapTo(zeichnung->getBlatt()->getDinBlatt(), QPoint(300, 300));

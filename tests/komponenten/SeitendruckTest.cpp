@@ -1,6 +1,7 @@
 // Printing pages through Seitendrucker and printing a sheet with DinBlattPrintable.
 #include "komponenten/DinBlatt.h"
 #include "komponenten/DinBlattPrintable.h"
+#include "komponenten/FormatiertesBlatt.h"
 #include "komponenten/Hintergrund.h"
 #include "komponenten/Seitendrucker.h"
 #include "komponenten/Seitenmaler.h"
@@ -9,7 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 #include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
@@ -19,8 +24,12 @@
 
 using komponenten::DinBlatt;
 using komponenten::DinBlattPrintable;
+using komponenten::FormatiertesBlatt;
 using komponenten::Seitendrucker;
 using komponenten::Seitenmaler;
+using kardolin_test::breitesteBildbreite;
+using kardolin_test::pdfWoerter;
+using kardolin_test::PdfWort;
 using kardolin_test::seitenausschnitt;
 using kardolin_test::seitengroesse;
 using kardolin_test::seitenImPdf;
@@ -240,7 +249,7 @@ TEST_F(DinBlattPrintableTest, querA4VollseiteDruecktInEchterGroesse)
     pdfDrucker(drucker, verzeichnis.filePath(QStringLiteral("blatt.pdf")));
     drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
     drucker.setFullPage(true);
-    drucker.setResolution(150);   // Qt prints widgets as a picture at the printer's resolution
+    drucker.setResolution(150);
     // A black bar 10 cm (377.95 px, taken as 377) long on the sheet.
     auto *balken = new QWidget(&blatt);
     komponenten::Hintergrund::setze(balken, Qt::black);
@@ -265,6 +274,111 @@ TEST_F(DinBlattPrintableTest, querA4VollseiteDruecktInEchterGroesse)
         }
     EXPECT_NEAR(rechts - links + 1, 377 / 37.795273 * 100, 2) << "a 9.97 cm bar";
     EXPECT_NEAR(links, 100 / 37.795273 * 100, 2);
+}
+
+// A formatted sheet printed on landscape A4 at true size: 0.75 points per pixel.
+class FormatiertesBlattDruckTest : public testing::Test
+{
+protected:
+    FormatiertesBlattDruckTest() : blatt(DinBlatt::DIN_A4_QUERFORMAT, new QWidget)
+    {
+        blatt.setUeberschriftLinks(QStringLiteral("Links"));
+        blatt.setUeberschriftMitte(QStringLiteral("Mitte"));
+        blatt.setUeberschriftRechts(QStringLiteral("Maßstab: 1:3779"));
+        blatt.resize(1300, 900);
+        blatt.show();
+    }
+
+    // Prints the sheet to a PDF and answers its path.
+    QString drucke()
+    {
+        const QString pdf = verzeichnis.filePath(QStringLiteral("blatt.pdf"));
+        QPrinter drucker;
+        pdfDrucker(drucker, pdf);
+        drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+        drucker.setFullPage(true);
+        DinBlattPrintable druck(*blatt.getDinBlatt());
+        EXPECT_TRUE(Seitendrucker::drucke(drucker, druck));
+        return pdf;
+    }
+
+    QLabel &label(const char *name) { return *blatt.findChild<QLabel *>(QString::fromLatin1(name)); }
+
+    FormatiertesBlatt blatt;
+    QTemporaryDir verzeichnis;
+};
+
+TEST_F(FormatiertesBlattDruckTest, textUndLinienAlsZeichnungWoSieAmBildschirmStehen)
+{
+    const QString pdf = drucke();
+    EXPECT_EQ(breitesteBildbreite(pdf), 0) << "no picture in the PDF";
+    const std::optional<QList<PdfWort>> woerter = pdfWoerter(pdf);
+    if (!woerter)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QStringList texte;
+    for (const PdfWort &wort : *woerter)
+        texte << wort.text;
+    EXPECT_EQ(texte.join(u' ').toStdString(), "Links Mitte Maßstab: 1:3779");
+
+    // Each heading starts where its label puts it on the screen and is as
+    // high as the screen's font, both at 0.75 points per pixel.
+    const QFontMetricsF masse(label("labelLinks").font());
+    const QFontMetricsF masseAmBildschirm(label("labelLinks").font(), &label("labelLinks"));
+    ASSERT_DOUBLE_EQ(masse.height(), masseAmBildschirm.height());
+    const auto amBildschirm = [&](const char *name, const QString &text) {
+        const QLabel &l = label(name);
+        const QPoint ecke = l.mapTo(blatt.getDinBlatt(), QPoint(0, 0));
+        const QSizeF groesse(masse.horizontalAdvance(text), masse.height());
+        const QRect feld = QStyle::alignedRect(l.layoutDirection(), l.alignment(), groesse.toSize(), l.contentsRect());
+        return QRectF(QPointF(ecke + feld.topLeft()), groesse);
+    };
+    const struct
+    {
+        const char *label;
+        QString wort;
+        QString text;
+    } faelle[] = {
+        {"labelLinks", "Links", "Links"},
+        {"labelMitte", "Mitte", "Mitte"},
+        {"labelRechts", "Maßstab:", "Maßstab: 1:3779"},
+    };
+    for (const auto &fall : faelle) {
+        const auto wort = std::find_if(woerter->begin(), woerter->end(),
+                                       [&](const PdfWort &w) { return w.text == fall.wort; });
+        ASSERT_NE(wort, woerter->end()) << fall.label;
+        const QRectF soll = amBildschirm(fall.label, fall.text);
+        EXPECT_NEAR(wort->rahmen.left(), soll.left() * 0.75, 1.0) << fall.label;
+        EXPECT_NEAR(wort->rahmen.top(), soll.top() * 0.75, 1.0) << fall.label;
+        EXPECT_NEAR(wort->rahmen.height(), soll.height() * 0.75, 1.0) << fall.label;
+    }
+
+    // Down a column between the headings: one line only, right under them.
+    const QWidget &zeile = *label("labelLinks").parentWidget();
+    const QPoint unten = zeile.mapTo(blatt.getDinBlatt(), QPoint(300, zeile.height()));
+    const QImage spalte = seitenausschnitt(pdf, 96, QRect(unten.x(), 0, 1, unten.y() + 20));
+    QList<int> dunkel;
+    for (int y = 0; y < spalte.height(); ++y)
+        if (qGray(spalte.pixel(0, y)) < 240)
+            dunkel << y;
+    const int linie = unten.y() - 10 - 1;
+    EXPECT_EQ(dunkel, QList<int>{linie});
+}
+
+TEST_F(FormatiertesBlattDruckTest, versteckteTeileFehlenUnbekannteWidgetsWerdenBilder)
+{
+    auto *versteckt = new QLabel(QStringLiteral("Versteckt"), blatt.getDinBlatt());
+    versteckt->hide();
+    auto *knopf = new QPushButton(QStringLiteral("Knopf"), blatt.getDinBlatt());
+    knopf->setGeometry(200, 300, 80, 30);
+    knopf->show();
+    const QString pdf = drucke();
+    // A push button paints itself in its own way: Qt prints it as a picture.
+    EXPECT_NEAR(breitesteBildbreite(pdf), 80 * 0.75 * 600 / 72, 2);
+    const std::optional<QString> text = kardolin_test::pdfText(pdf);
+    if (!text)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    EXPECT_FALSE(text->contains(QStringLiteral("Versteckt")));
+    EXPECT_TRUE(text->contains(QStringLiteral("Mitte")));
 }
 
 } // namespace

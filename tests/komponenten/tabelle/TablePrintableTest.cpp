@@ -341,6 +341,13 @@ TEST_F(TabellenDruckTest, DruecktNachBestaetigungAlleSeitenAlsPdf)
     EXPECT_EQ(dialoge.jobname, QStringLiteral("Pultaris Tabelle"));
     // 120 rows of about 20 points do not fit on one A4 page, nor on two.
     EXPECT_GE(kardolin_test::seitenImPdf(dialoge.ziel), 3);
+    // Printed as drawing, not as pictures: the texts can be found.
+    EXPECT_EQ(kardolin_test::breitesteBildbreite(dialoge.ziel), 0);
+    const std::optional<QString> text = kardolin_test::pdfText(dialoge.ziel);
+    if (text) {
+        for (const char *gesucht : {"Tabelle", "Spalte 0", "z0s0", "z119s2", "Seite 1"})
+            EXPECT_TRUE(text->contains(QString::fromUtf8(gesucht))) << gesucht;
+    }
 
     QFile::remove(dialoge.ziel);
     dialoge.druckeBeiDialog(false);
