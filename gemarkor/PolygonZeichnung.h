@@ -1,9 +1,9 @@
 // The "Polygon" tab: the active map drawn to scale on a landscape A4 sheet, zoomed, turned, moved and printed.
 #pragma once
 
-#include "gemarkor/Klickzaehler.h"
 #include "gemarkor/Zeichenelement.h"
 #include "gemarkor/ZeichnungsAnsicht.h"
+#include "hilfsklassen/Klickzaehler.h"
 #include "komponenten/BorderLayoutPanel.h"
 
 #include <QPageLayout>
@@ -79,7 +79,7 @@ private:
     ZeichnungsAnsicht m_ansicht;
     // Mouse position of the drag in progress; none while no button is held.
     std::optional<QPoint> m_start;
-    Klickzaehler m_klicks;
+    hilfsklassen::Klickzaehler m_klicks;
     // Wheel turn not yet worth a whole notch (fine-grained wheels, touch pads).
     int m_radRest = 0;
     Zeichenflaeche *m_flaeche;

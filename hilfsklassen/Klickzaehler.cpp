@@ -1,10 +1,10 @@
 // Counts the clicks of a multiple click (Qt reports double clicks only).
-#include "gemarkor/Klickzaehler.h"
+#include "hilfsklassen/Klickzaehler.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
 
-namespace gemarkor {
+namespace hilfsklassen {
 
 Klickzaehler::Klickzaehler()
     : Klickzaehler(QGuiApplication::styleHints()->mouseDoubleClickInterval(),
@@ -17,7 +17,7 @@ Klickzaehler::Klickzaehler(int intervallMs, int toleranzPixel)
 {
 }
 
-void Klickzaehler::gedrueckt(Qt::MouseButton knopf, QPoint position, quint64 zeitMs)
+int Klickzaehler::gedrueckt(Qt::MouseButton knopf, QPoint position, quint64 zeitMs)
 {
     const bool fortgesetzt = m_anzahl > 0 && knopf == m_knopf && zeitMs >= m_zeitMs
         && zeitMs - m_zeitMs <= quint64(m_intervallMs) && nahe(position, m_position);
@@ -25,6 +25,7 @@ void Klickzaehler::gedrueckt(Qt::MouseButton knopf, QPoint position, quint64 zei
     m_knopf = knopf;
     m_position = position;
     m_zeitMs = zeitMs;
+    return m_anzahl;
 }
 
 std::optional<int> Klickzaehler::losgelassen(Qt::MouseButton knopf, QPoint position) const
@@ -40,4 +41,4 @@ bool Klickzaehler::nahe(QPoint a, QPoint b) const
         && qAbs(qint64(a.y()) - b.y()) <= m_toleranzPixel;
 }
 
-} // namespace gemarkor
+} // namespace hilfsklassen

@@ -1,9 +1,9 @@
 // Counting the clicks of double and triple clicks.
-#include "gemarkor/Klickzaehler.h"
+#include "hilfsklassen/Klickzaehler.h"
 
 #include <gtest/gtest.h>
 
-using gemarkor::Klickzaehler;
+using hilfsklassen::Klickzaehler;
 
 namespace {
 

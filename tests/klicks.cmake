@@ -1,0 +1,3 @@
+# Counting multiple clicks, and reporting them for a widget.
+kardolin_test(klicks_test GUI LIBS kardolin_kit
+  SOURCES hilfsklassen/KlickzaehlerTest.cpp komponenten/KlickfilterTest.cpp)
