@@ -2,6 +2,7 @@
 #include "komponenten/text/HTMLTextFeld.h"
 
 #include "komponenten/tabelle/MehrzeiligeTabelle.h"
+#include "komponenten/text/Formatmenue.h"
 #include "komponenten/text/Hervorhebungsmaler.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -83,7 +84,12 @@ HTMLTextFeld::~HTMLTextFeld() = default;
 
 QString HTMLTextFeld::getText() const
 {
-    QString text = document()->toRawText();
+    return textVon(*document());
+}
+
+QString HTMLTextFeld::textVon(const QTextDocument &dokument)
+{
+    QString text = dokument.toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     return text;
 }
@@ -180,11 +186,16 @@ void HTMLTextFeld::male(QPainter &g, bool druckmodus)
 {
     if (!druckmodus)
         maleHintergrund(g);
-    printComponent(g);
+    maleText(g);
     rahmen.zeichne(g, QRect(0, 0, width(), height()));
 }
 
 void HTMLTextFeld::printComponent(QPainter &g)
+{
+    maleText(g);
+}
+
+void HTMLTextFeld::maleText(QPainter &g)
 {
     stelleRandSicher();
     passeTextbreiteAn(width());
@@ -279,39 +290,7 @@ void HTMLTextFeld::maleHervorhebungen(QPainter &g, QPointF verschiebung)
 void HTMLTextFeld::createPopupMenu()
 {
     popupMenu = new QMenu(this);
-    QFont schrift = font();
-
-    QAction *fett = popupMenu->addAction(QStringLiteral("fett"), this, [this] {
-        QTextCharFormat format;
-        format.setFontWeight(currentCharFormat().fontWeight() > QFont::Normal ? QFont::Normal
-                                                                               : QFont::Bold);
-        mergeCurrentCharFormat(format);
-    });
-    schrift.setBold(true);
-    fett->setFont(schrift);
-
-    QAction *kursiv = popupMenu->addAction(QStringLiteral("kursiv"), this, [this] {
-        QTextCharFormat format;
-        format.setFontItalic(!currentCharFormat().fontItalic());
-        mergeCurrentCharFormat(format);
-    });
-    schrift = font();
-    schrift.setItalic(true);
-    kursiv->setFont(schrift);
-
-    QAction *unterstrichen = popupMenu->addAction(QStringLiteral("unterstrichen"), this, [this] {
-        QTextCharFormat format;
-        format.setFontUnderline(!currentCharFormat().fontUnderline());
-        mergeCurrentCharFormat(format);
-    });
-    schrift = font();
-    schrift.setUnderline(true);
-    unterstrichen->setFont(schrift);
-
-    popupMenu->addSeparator();
-    popupMenu->addAction(QStringLiteral("ausschneiden"), this, &QTextEdit::cut);
-    popupMenu->addAction(QStringLiteral("kopieren"), this, &QTextEdit::copy);
-    popupMenu->addAction(QStringLiteral("einfügen"), this, &QTextEdit::paste);
+    fuelleFormatmenue(*popupMenu, *this);
 }
 
 void HTMLTextFeld::mousePressEvent(QMouseEvent *ereignis)

@@ -46,13 +46,15 @@ public:
     // U+2028 kept). Line breaks read back as "\n"; a CR or CRLF that was set reads
     // back as "\n" too, since the document knows only paragraph breaks.
     QString getText() const;
+    // The same for the document of any text pane.
+    static QString textVon(const QTextDocument &dokument);
     // Sets plain text; markup is not interpreted. (Hides QTextEdit::setText, which
     // would guess at rich text.)
     void setText(const QString &text);
 
     // The colour the field fills itself with (white at first), and the pane's own
     // background as well.
-    void setBackground(const QColor &farbe);
+    virtual void setBackground(const QColor &farbe);
     QColor getBackground() const { return wahrerBackground; }
 
     // The table cell whose background the hook paints; -1 (none) at first. The hook
@@ -76,7 +78,7 @@ public:
     // mode the fill and the hook are left out (the text, its marks and the border).
     void male(QPainter &g, bool druckmodus);
     // The text with its marks, without fill, hook and border.
-    void printComponent(QPainter &g);
+    virtual void printComponent(QPainter &g);
 
     // The height the field needs at this width: the wrapped text and its border.
     bool hasHeightForWidth() const override;
@@ -99,6 +101,9 @@ protected:
     // Hook: paints the background of the table cell (row, column) under the text.
     virtual void paintBackground(QPainter &g, int row, int column);
 
+    // The fill with the true background, then the hook.
+    void maleHintergrund(QPainter &g);
+
     void paintEvent(QPaintEvent *ereignis) override;
     void showEvent(QShowEvent *ereignis) override;
     void mousePressEvent(QMouseEvent *ereignis) override;
@@ -110,8 +115,8 @@ private:
         const Hervorhebungsmaler *maler;
     };
 
-    // The fill with the true background, then the hook.
-    void maleHintergrund(QPainter &g);
+    // The text with its marks, as printComponent draws it here.
+    void maleText(QPainter &g);
     // The marks, `verschiebung` being where the document's origin lies.
     void maleHervorhebungen(QPainter &g, QPointF verschiebung);
     // Lays the document out at the field's width unless it already is.
