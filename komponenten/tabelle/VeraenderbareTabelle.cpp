@@ -1,6 +1,7 @@
 // The editable table of the kit: a multi-line table with its tool bar, context menu, row moving, font zoom and empty-table hint.
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 
+#include "eingabehilfen/EingabeHilfeFenster.h"
 #include "eingabehilfen/EingabeHilfeText.h"
 #include "gemarkor/Meldungen.h"
 #include "komponenten/BorderLayoutPanel.h"
@@ -15,17 +16,15 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
 #include <QToolButton>
-#include <QVBoxLayout>
-#include <QWindow>
 
 #include <exception>
 
@@ -55,19 +54,25 @@ void ohneAbbruch(Arbeit arbeit)
     }
 }
 
-// A blue line of 2 pixels around 2 pixels of room: the frame of an input help.
-const lokalisationsschicht::Rahmen &hilfeRahmen()
+// Keeps a cell's editing going while the dialog of its input help is open:
+// the editor would otherwise end the editing when the dialog takes the focus.
+class EditierenBleibt : public QObject
 {
-    static const lokalisationsschicht::Rahmen rahmen = lokalisationsschicht::Rahmen::verbunden(
-        {lokalisationsschicht::Rahmen::linie(Style::BLAU, 2), lokalisationsschicht::Rahmen::leer(2, 2, 2, 2)});
-    return rahmen;
-}
+public:
+    EditierenBleibt(QWidget &editor, QDialog &dialog) : QObject(&dialog), dialog(dialog)
+    {
+        editor.installEventFilter(this);
+    }
 
-// The help must live as long as what it made: `besitzer` keeps it until it is destroyed.
-void haltefest(QObject *besitzer, std::shared_ptr<eingabehilfen::EingabeHilfe> hilfe)
-{
-    QObject::connect(besitzer, &QObject::destroyed, [hilfe = std::move(hilfe)] {});
-}
+protected:
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        return ereignis->type() == QEvent::FocusOut && dialog.isVisible();
+    }
+
+private:
+    QDialog &dialog;
+};
 
 } // namespace
 
@@ -591,52 +596,47 @@ void VeraenderbareTabelle::onRightKlick(int row, int, QMouseEvent *ereignis)
 
 void VeraenderbareTabelle::zeigeEingabeHilfe(int row, int column, const QMouseEvent &ereignis)
 {
+    using eingabehilfen::EingabeHilfeFenster;
     std::shared_ptr<eingabehilfen::EingabeHilfe> hilfe =
         getErweitertesTabellenModell()->getEingabeHilfe(row, column);
     if (!hilfe)
         return;
     if (auto *textHilfe = dynamic_cast<eingabehilfen::EingabeHilfeText *>(hilfe.get())) {
-        QMenu *menu = textHilfe->getPopup(this, row, column).release();
-        if (menu == nullptr)
-            return;
-        menu->setParent(this, menu->windowFlags());
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->setStyleSheet(QStringLiteral("QMenu { border: 2px solid %1; padding: 2px; }")
-                                .arg(QColor(Style::BLAU).name()));
-        haltefest(menu, std::move(hilfe));
         const QRect zelle = visualRect(model()->index(row, column));
-        menu->popup(viewport()->mapToGlobal(QPoint(zelle.left(), zelle.top() + zelle.height())));
+        EingabeHilfeFenster::zeigePopup(textHilfe->getPopup(this, row, column), std::move(hilfe), *this,
+                                        viewport()->mapToGlobal(QPoint(zelle.left(), zelle.top() + zelle.height())));
         return;
     }
+    text::HTMLTextFeld *feld = bereiteEditorFuerHilfeVor(row, column);
+    QDialog *dialog = EingabeHilfeFenster::zeigeZellendialog(std::move(hilfe), feld,
+                                                            ereignis.globalPosition().toPoint(), screen()->geometry());
+    if (feld != nullptr)
+        uebernimmNachHilfe(*feld, *dialog);
+}
 
-    auto *dialog = new QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Pultaris-Eingabehilfe"));
-    dialog->setWindowIcon(Resource::getIconStift().icon());
-    // The field the help fills: the cell editor's kind of field, prepared empty.
-    auto *feld = new text::HTMLTextFeld(dialog);
-    feld->hide();
-    auto *rahmen = new BorderLayoutPanel;
-    rahmen->setRahmen(hilfeRahmen());
-    if (QWidget *inhalt = hilfe->getPanel(feld, dialog))
-        rahmen->addCenter(inhalt);
-    auto *anordnung = new QVBoxLayout(dialog);
-    anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->addWidget(rahmen);
-    haltefest(dialog, std::move(hilfe));
-    dialog->adjustSize();
-    const int w = dialog->width();
-    const int h = dialog->height();
-    const QPoint zeiger = ereignis.globalPosition().toPoint();
-    const QRect bildschirm = screen()->geometry();
-    dialog->move(std::min(zeiger.x(), bildschirm.width() - w) - w / 2,
-                 std::min(zeiger.y(), bildschirm.height() - h) - h / 2);
-    // Closes as soon as another window takes the focus.
-    connect(qApp, &QGuiApplication::focusWindowChanged, dialog, [dialog](QWindow *fenster) {
-        if (fenster != nullptr && fenster != dialog->windowHandle())
-            dialog->close();
-    });
-    dialog->show();
+text::HTMLTextFeld *VeraenderbareTabelle::bereiteEditorFuerHilfeVor(int row, int column)
+{
+    if (!editCellAt(row, column))
+        return nullptr;
+    text::HTMLTextFeld *feld = getEditorFeld();
+    if (feld != nullptr)
+        feld->setText(QString());
+    return feld;
+}
+
+void VeraenderbareTabelle::uebernimmNachHilfe(text::HTMLTextFeld &feld, QDialog &dialog)
+{
+    new EditierenBleibt(feld, dialog);
+    const auto beende = [this, editor = QPointer<text::HTMLTextFeld>(&feld)] {
+        if (editor == nullptr || getEditorFeld() != editor)
+            return;
+        if (editor->getText().isEmpty())
+            closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        else
+            stopCellEditing();
+    };
+    connect(&dialog, &QDialog::finished, this, beende);
+    connect(&dialog, &QObject::destroyed, this, beende);
 }
 
 // --- keys while a cell is being edited ---

@@ -8,6 +8,7 @@
 
 class QAbstractScrollArea;
 class QAction;
+class QDialog;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -128,10 +129,19 @@ private:
     void zeilenauswahlGeaendert();
     void waehleZeile(int row);
     void setzeAuswahlInZeile(int row, const QList<int> &columns);
+    // The input help of the cell (middle click): a text help's popup under the
+    // cell, any other help's panel in a dialog at the pointer, on the screen
+    // that shows the table. Such a help fills the cell's own editor, prepared
+    // for the cell with an empty text (none when the cell cannot be edited).
     void zeigeEingabeHilfe(int row, int column, const QMouseEvent &ereignis);
     // A left click on the cell, or a press of a button cell from the keyboard
     // (no event then): the model shows the row and hears of the click.
     void klicke(int row, int column, QMouseEvent *ereignis);
+    text::HTMLTextFeld *bereiteEditorFuerHilfeVor(int row, int column);
+    // The editing goes on while the help's dialog is open; when the dialog
+    // ends, what the help entered is stored, and an editor left empty ends
+    // without storing, so that the cell keeps its text.
+    void uebernimmNachHilfe(text::HTMLTextFeld &feld, QDialog &dialog);
     QAction *aktion(const QIcon &icon, void (VeraenderbareTabelle::*arbeit)());
     VButton *zoomKnopf(const QIcon &icon, const QString &tipp, void (VeraenderbareTabelle::*arbeit)());
 

@@ -38,6 +38,7 @@ namespace {
 class TextHilfe : public eingabehilfen::EingabeHilfeText
 {
 public:
+    TextHilfe() : EingabeHilfeText(QStringList()) {}
     std::unique_ptr<QMenu> getPopup(QTextEdit *) override { return std::make_unique<QMenu>(); }
     std::unique_ptr<QMenu> getPopup(VeraenderbareTabelle *, int row, int column) override
     {
