@@ -1,8 +1,7 @@
 // A panel that stacks its visible children one under the other.
 #include "komponenten/VertikaleDarstellung.h"
 
-#include <QLayout>
-#include <QList>
+#include "komponenten/Listenlayout.h"
 
 #include <algorithm>
 
@@ -12,30 +11,10 @@ namespace {
 
 // Children at their preferred height from the top, the full width each.
 // Qt's box layout would hand room left over to the children instead.
-class Spaltenlayout : public QLayout
+class Spaltenlayout : public Listenlayout
 {
 public:
-    explicit Spaltenlayout(QWidget *parent) : QLayout(parent)
-    {
-        setContentsMargins(0, 0, 0, 0);
-        setSpacing(VertikaleDarstellung::ABSTAND);
-    }
-    ~Spaltenlayout() override { qDeleteAll(m_eintraege); }
-
-    void addItem(QLayoutItem *item) override
-    {
-        m_eintraege.append(item);
-        invalidate();
-    }
-    int count() const override { return int(m_eintraege.size()); }
-    QLayoutItem *itemAt(int index) const override { return m_eintraege.value(index); }
-    QLayoutItem *takeAt(int index) override
-    {
-        if (index < 0 || index >= m_eintraege.size())
-            return nullptr;
-        invalidate();
-        return m_eintraege.takeAt(index);
-    }
+    explicit Spaltenlayout(QWidget *parent) : Listenlayout(parent) { setSpacing(VertikaleDarstellung::ABSTAND); }
 
     QSize sizeHint() const override
     {
@@ -66,11 +45,6 @@ public:
     }
 
 private:
-    static int hoeheBei(const QLayoutItem *eintrag, int breite)
-    {
-        return eintrag->hasHeightForWidth() ? eintrag->heightForWidth(breite) : eintrag->sizeHint().height();
-    }
-
     template <typename Hoehe>
     int gesamtHoehe(Hoehe hoehe) const
     {
@@ -80,18 +54,6 @@ private:
             summe += hoehe(eintrag);
         return summe + spacing() * std::max(0, int(liste.size()) - 1);
     }
-
-    QList<QLayoutItem *> sichtbare() const
-    {
-        QList<QLayoutItem *> liste;
-        for (QLayoutItem *eintrag : m_eintraege) {
-            if (!eintrag->isEmpty())
-                liste.append(eintrag);
-        }
-        return liste;
-    }
-
-    QList<QLayoutItem *> m_eintraege;
 };
 
 } // namespace

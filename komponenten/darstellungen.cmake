@@ -1,4 +1,4 @@
 # Views for forms and dialogs: the vertical panel, the object view and the OK/cancel dialog.
 kardolin_quellen(kardolin_kit
-  VertikaleDarstellung.h VertikaleDarstellung.cpp ObjektDarstellung.h ObjektDarstellung.cpp
-  OkAbbrechenDialog.h OkAbbrechenDialog.cpp)
+  Listenlayout.h Listenlayout.cpp VertikaleDarstellung.h VertikaleDarstellung.cpp
+  ObjektDarstellung.h ObjektDarstellung.cpp OkAbbrechenDialog.h OkAbbrechenDialog.cpp)
