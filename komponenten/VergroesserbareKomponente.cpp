@@ -34,7 +34,12 @@ VergroesserbareKomponente::VergroesserbareKomponente(QWidget *comp, const Vergro
     setContentsMargins(m_border.getBorderInsets(this));
 }
 
-void VergroesserbareKomponente::printBorder(QPainter &) {}
+void VergroesserbareKomponente::male(QPainter &maler) const
+{
+    printBorder(maler);
+}
+
+void VergroesserbareKomponente::printBorder(QPainter &) const {}
 
 void VergroesserbareKomponente::onDelete() {}
 
@@ -42,20 +47,10 @@ void VergroesserbareKomponente::onKeyPressed(QKeyEvent *) {}
 
 void VergroesserbareKomponente::onResizing(const QRect &) {}
 
-void VergroesserbareKomponente::print(QPainter &g)
-{
-    m_druckt = true;
-    render(&g, QPoint(), QRegion(), QWidget::DrawChildren);
-    m_druckt = false;
-}
-
 void VergroesserbareKomponente::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    if (m_druckt)
-        printBorder(g);
-    else
-        m_border.paintBorder(this, g, 0, 0, width(), height());
+    m_border.paintBorder(this, g, 0, 0, width(), height());
 }
 
 // Mouse events over the wrapped component belong to it: Qt hands those it

@@ -1,6 +1,7 @@
 // A wrapper that lets the user move a component and change its size with the mouse.
 #pragma once
 
+#include "komponenten/Selbstmaler.h"
 #include "komponenten/VergroesserbarerRahmen.h"
 
 #include <QPoint>
@@ -18,8 +19,11 @@ namespace komponenten {
 // component; while the wrapper or the component has the keyboard focus it
 // shows its handles. Dragging a handle resizes, dragging anywhere else on the
 // frame moves, a click on the north-east handle reports onDelete. No size
-// falls below 50 pixels through a handle. print() shows the component only.
-class VergroesserbareKomponente : public QWidget
+// falls below 50 pixels through a handle.
+//
+// The screen shows the frame; a printed sheet (see Selbstmaler) shows only
+// what printBorder paints, nothing by default, and the wrapped component.
+class VergroesserbareKomponente : public QWidget, public Selbstmaler
 {
     Q_OBJECT
 
@@ -32,11 +36,10 @@ public:
     QWidget *getComp() const { return m_comp; }
     const VergroesserbarerRahmen &getBorder() const { return m_border; }
 
-    // Paints the wrapper for paper: the wrapped component, and printBorder
-    // where the screen shows frame and handles.
-    void print(QPainter &g);
+    // The wrapper's own painting on paper: printBorder.
+    void male(QPainter &maler) const override;
     // Prints nothing, so that frame and handles never reach paper.
-    virtual void printBorder(QPainter &g);
+    virtual void printBorder(QPainter &g) const;
     // Hook: the delete handle was clicked; nothing by default.
     virtual void onDelete();
     // Hook: a key was pressed on the wrapper itself; nothing by default.
@@ -66,7 +69,6 @@ private:
     VergroesserbarerRahmen::Cursor m_cursor = VergroesserbarerRahmen::Cursor::Move;
     std::optional<QPoint> m_startPos;
     bool m_dragged = false;
-    bool m_druckt = false;
 };
 
 } // namespace komponenten

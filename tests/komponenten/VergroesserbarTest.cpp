@@ -1,13 +1,13 @@
 // Tests of the resizable component: handles and hit test, painting, drags, clicks, keys and printing.
+#include "komponenten/DinBlatt.h"
+#include "komponenten/DinBlattPrintable.h"
+#include "komponenten/Hintergrund.h"
 #include "komponenten/VergroesserbareKomponente.h"
 #include "komponenten/VergroesserbarerRahmen.h"
-#include "support/PdfSeiten.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -287,33 +287,49 @@ TEST_F(VergroesserbarTest, TastenDesWrappersGehenAnOnKeyPressed)
     EXPECT_EQ(wrapper->tasten, QList<int>{Qt::Key_Delete});
 }
 
-TEST_F(VergroesserbarTest, DruckZeigtWederRahmenNochGriffe)
+namespace {
+
+// Pixels of the frame's colours (black outline, red delete handle) in a part of a picture.
+int rahmenPixel(const QImage &bild, const QRect &teil)
 {
+    int anzahl = 0;
+    for (int y = teil.top(); y <= teil.bottom(); ++y)
+        for (int x = teil.left(); x <= teil.right(); ++x) {
+            const QColor farbe = bild.pixelColor(x, y);
+            if (farbe == QColor(Qt::black) || farbe == QColor(Qt::red))
+                ++anzahl;
+        }
+    return anzahl;
+}
+
+} // namespace
+
+// A focused wrapper on an A4 sheet: the screen shows frame and handles, the
+// printed sheet only the wrapped component.
+TEST(VergroesserbarDruckTest, GedrucktesBlattZeigtWederRahmenNochGriffe)
+{
+    DinBlatt blatt;
+    blatt.setzeFormat(DinBlatt::DIN_A4_QUERFORMAT);
+    auto *comp = new QWidget;
+    Hintergrund::setze(comp, Qt::green);
+    auto *wrapper = new VergroesserbareKomponente(comp, &blatt);
+    wrapper->setGeometry(100, 100, 200, 160);
+    blatt.show();
+    blatt.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&blatt));
     wrapper->setFocus();
     einpendeln();
-    QTemporaryDir ordner;
-    const QString pdf = ordner.filePath(QStringLiteral("wrapper.pdf"));
-    {
-        QPrinter drucker;
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(pdf);
-        drucker.setFullPage(true);
-        QPainter maler(&drucker);
-        const double punkt = drucker.resolution() / 72.0; // one widget pixel per point
-        maler.scale(punkt, punkt);
-        wrapper->print(maler);
-    }
-    const QImage bild = kardolin_test::seitenausschnitt(pdf, 72, QRect(0, 0, 200, 150));
-    if (bild.isNull())
-        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    for (QPoint punkt : {QPoint(4, 50), QPoint(50, 4), QPoint(196, 50), QPoint(2, 2), QPoint(193, 2),
-                         QPoint(100, 144)})
-        EXPECT_EQ(bild.pixelColor(punkt), QColor(Qt::white)) << punkt.x() << "," << punkt.y();
-    const QColor mitte = bild.pixelColor(100, 75); // PDF colours may be off by one
-    EXPECT_LE(mitte.red() + std::abs(mitte.green() - 255) + mitte.blue(), 3) << mitte.name().toStdString();
-
-    // On screen the same wrapper shows frame and handles.
     const QImage schirm = wrapper->grab().toImage();
-    EXPECT_EQ(schirm.pixelColor(4, 50), QColor(Qt::black));
-    EXPECT_EQ(schirm.pixelColor(193, 2), QColor(Qt::red));
+    EXPECT_GT(rahmenPixel(schirm, schirm.rect()), 8 * 8);
+
+    // The whole sheet on paper of its own size: 0.75 points per pixel.
+    QImage papier(blatt.size(), QImage::Format_RGB32);
+    papier.fill(Qt::white);
+    QPainter maler(&papier);
+    DinBlattPrintable druck(blatt);
+    ASSERT_EQ(druck.zeichneSeite(maler, QRectF(QPointF(0, 0), blatt.size()), 0), Seitenmaler::SEITE_GEZEICHNET);
+    maler.end();
+    EXPECT_EQ(rahmenPixel(papier, QRect(70, 70, 160, 130)), 0);
+    EXPECT_EQ(papier.pixelColor(76, 76), QColor(Qt::white)); // where the north-west handle is on the screen
+    EXPECT_EQ(papier.pixelColor(150, 135), QColor(Qt::green));
 }
