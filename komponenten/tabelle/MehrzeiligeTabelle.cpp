@@ -5,6 +5,7 @@
 #include "komponenten/Bildschirmschrift.h"
 #include "komponenten/tabelle/MehrzeiligerZellenEditor.h"
 #include "komponenten/tabelle/TabellenModell.h"
+#include "komponenten/tabelle/Zeilensortierung.h"
 #include "komponenten/text/HTMLTextFeld.h"
 
 #include <QApplication>
@@ -105,6 +106,15 @@ MehrzeiligeTabelle::MehrzeiligeTabelle(TabellenModell *model, QWidget *parent)
         horizontalHeader()->resizeSection(i, model->getColWidth(i));
     alleZeilenVeraltet();
 
+    if (model->isAutoSortable()) {
+        // Qt's sorting mode of the view makes the headers sort on a click and
+        // asks the model to sort itself, which a TabellenModell does not: the
+        // table orders its rows itself. Unsorted at first.
+        horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        setSortingEnabled(true);
+        connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &MehrzeiligeTabelle::sortiereZeilen);
+    }
+
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
                     | QAbstractItemView::EditKeyPressed);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -184,7 +194,40 @@ QList<int> MehrzeiligeTabelle::spaltenbreiten() const
 void MehrzeiligeTabelle::tableChanged()
 {
     uebernahmeOffen = false;
+    sortiereZeilen();
     alleZeilenVeraltet();
+}
+
+// The rows are shown in another order by moving the sections of the row
+// header: every index, the row of each selection, edit, hook and measurement
+// included, stays the model's, and only the position a row is shown at changes.
+void MehrzeiligeTabelle::sortiereZeilen()
+{
+    const TabellenModell *modell = getErweitertesTabellenModell();
+    const int spalte = horizontalHeader()->sortIndicatorSection();
+    if (!isSortingEnabled() || modell == nullptr || spalte < 0)
+        return;
+    const std::vector<int> reihenfolge = sortierteZeilen(*modell, spalte, horizontalHeader()->sortIndicatorOrder());
+    QHeaderView *kopf = verticalHeader();
+    {
+        // Each move would lay the view out again; it hears once, below.
+        const QSignalBlocker stumm(kopf);
+        for (int stelle = 0; stelle < static_cast<int>(reihenfolge.size()); ++stelle) {
+            const int von = kopf->visualIndex(reihenfolge[static_cast<std::size_t>(stelle)]);
+            if (von != stelle)
+                kopf->moveSection(von, stelle);
+        }
+    }
+    updateGeometries();
+    viewport()->update();
+}
+
+int MehrzeiligeTabelle::zeileDarunter(int row) const
+{
+    const int stelle = verticalHeader()->visualIndex(row);
+    if (stelle < 0 || stelle + 1 >= model()->rowCount())
+        return -1;
+    return verticalHeader()->logicalIndex(stelle + 1);
 }
 
 // A table that nobody sees would measure for nothing: each tab of the main

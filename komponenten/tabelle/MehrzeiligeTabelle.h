@@ -45,8 +45,13 @@ class TabellenModell;
 // view that no longer holds an editor. DELETE empties the selected cells through
 // setValueAt(""), row by row, except yes/no cells.
 //
-// Display and model indices coincide: the rows are never sorted and the columns
-// cannot be moved. The model belongs to the caller and must outlive the table.
+// A model whose isAutoSortable() says yes has its rows sorted by the table: a
+// click on a column header orders them by that column, ascending, the next one
+// descending, and they stay in that order after every change notice. Only the
+// rows' places on the screen follow the order: every index of the table (rows
+// and columns, of cells, selections, edits, hooks and row heights) is the
+// model's. Columns cannot be moved. The model belongs to the caller and must
+// outlive the table.
 class MehrzeiligeTabelle : public QTableView
 {
     Q_OBJECT
@@ -93,12 +98,14 @@ public:
     // Ends a running edit and hands its text to the model.
     void stopCellEditing();
 
-    // --- selection, in display indices ---
+    // --- selection, in model indices ---
     // The rows, and the columns, that hold at least one selected cell, ascending.
     QList<int> getSelectedRows() const;
     QList<int> getSelectedColumns() const;
     // The lowest selected row, -1 when none.
     int getSelectedRow() const;
+    // The row shown right below the row, -1 under the last one shown.
+    int zeileDarunter(int row) const;
     // The cell becomes the current cell and the only selected one, in view.
     void waehleZelle(int row, int column);
 
@@ -133,6 +140,8 @@ private:
     int spaltenX(int column) const;
     QList<int> spaltenbreiten() const;
     void addRowHightChangedListeners();
+    // Shows the rows in the order of the header's sort column, when there is one.
+    void sortiereZeilen();
     // All rows need measuring: at once while the table is visible, otherwise
     // when it is first painted or printed.
     void alleZeilenVeraltet();

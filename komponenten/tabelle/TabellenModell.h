@@ -63,7 +63,8 @@ class VeraenderbareTabelle;
 // - Every other hook (icons, percent pie, cursor, button style, spell checking,
 //   multi-line columns, tool-bar and menu hooks, row hooks) is called directly:
 //   qobject_cast<TabellenModell *>(view->model()).
-// - Row and column indices are the table's display indices; the kit never sorts.
+// - Row and column indices are the model's own, also in a table that shows its
+//   rows sorted (isAutoSortable): such a table changes only where a row is shown.
 class TabellenModell : public QAbstractTableModel
 {
     Q_OBJECT
@@ -114,7 +115,8 @@ public:
     virtual std::optional<QList<QImage>> getIcons(int row, int column) const;
     virtual int getProzentDiagramm(int row, int column) const; // -1: no pie
     virtual bool istMehrzeilig(int column) const;             // false
-    virtual bool isAutoSortable() const;                      // false
+    // True: a click on a column header sorts the rows in the table. Default false.
+    virtual bool isAutoSortable() const;
     virtual bool isHorizontalResizable() const;               // false
     virtual bool hinweisLeertabelleAnzeigen() const;          // true
 

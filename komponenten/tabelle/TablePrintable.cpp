@@ -146,10 +146,12 @@ void TablePrintable::findNextClip(int pw, int ph)
         y += h;
         w = 0;
         h = 0;
+        // row counts the rows in the order they are shown.
+        const QHeaderView &stellen = *table.verticalHeader();
         const int zeilen = table.model()->rowCount();
-        h += table.rowHeight(row++);
-        while (row < zeilen && h + table.rowHeight(row) <= ph)
-            h += table.rowHeight(row++);
+        h += table.rowHeight(stellen.logicalIndex(row++));
+        while (row < zeilen && h + table.rowHeight(stellen.logicalIndex(row)) <= ph)
+            h += table.rowHeight(stellen.logicalIndex(row++));
     }
 
     if (printMode == PrintMode::FIT_WIDTH) {

@@ -648,13 +648,16 @@ bool VeraenderbareTabelle::tastaturVerarbeitungImEditor(QKeyEvent *ereignis)
         if (isEditing()) {
             int zeile = getEditingRow();
             int spalte = getEditingColumn() + 1;
+            // The next row is the one shown below once the text is stored.
             stopCellEditing();
             if (spalte >= model()->columnCount()) {
-                ++zeile;
                 spalte = 0;
+                zeile = zeileDarunter(zeile);
+                if (zeile == -1) {
+                    zeile = modell->getRowCount();
+                    modell->insertAt(zeile);
+                }
             }
-            if (zeile >= model()->rowCount())
-                modell->insertAt(modell->getRowCount());
             waehleZelle(zeile, spalte);
             editCellAt(zeile, spalte);
         }
@@ -666,8 +669,8 @@ bool VeraenderbareTabelle::tastaturVerarbeitungImEditor(QKeyEvent *ereignis)
             return false;
         const int zeile = getEditingRow();
         stopCellEditing();
-        if (zeile < model()->rowCount() - 1)
-            waehleZelle(zeile + 1, spalte);
+        if (const int darunter = zeileDarunter(zeile); darunter != -1)
+            waehleZelle(darunter, spalte);
         return true;
     }
     return false;

@@ -76,6 +76,7 @@ public:
     bool contextAddingEnabled() const override { return kontextmenue; }
     bool hinweisLeertabelleAnzeigen() const override { return hinweis; }
     bool isButtonStyled(int row, int column) const override { return row == 0 && column == knopfSpalte; }
+    bool isAutoSortable() const override { return sortierbar; }
 
     void setzeText(int row, int column, const QString &text) { zeilenTexte.at(row).at(column) = text; }
     // The record since the last call, which empties it.
@@ -90,6 +91,7 @@ public:
     bool hinweis = true;
     int knopfSpalte = -1;
     int scheiterndeZeile = -1;
+    bool sortierbar = false;
     QStringList protokoll;
 
 private:

@@ -5,6 +5,7 @@
 #include "eingabehilfen/EingabePruefer.h"
 #include "gemarkor/Meldungen.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
+#include "komponenten/tabelle/Zeilensortierung.h"
 #include "lokalisationsschicht/Resource.h"
 #include "support/SkriptDialoge.h"
 #include "support/SpracheFuerTest.h"
@@ -344,4 +345,30 @@ TEST(TabellenModell, QtsModellpruefungFindetNichtsAuchWennZeilenKommenUndGehen)
     QAbstractItemModelTester pruefer2(&lesen, QAbstractItemModelTester::FailureReportingMode::Fatal);
     lesen.zeilen = 7;
     lesen.fireTableDataChanged();
+}
+
+// The order of a table that sorts its rows: texts as the language orders them,
+// no before yes, and rows that compare equal in the model's order either way.
+TEST(Zeilensortierung, OrdnetTexteNachDerSpracheUndNeinVorJa)
+{
+    SpracheFuerTest deutsch{QLocale(QLocale::German, QLocale::Germany)};
+    PunkteAehnlichesModell modell;
+    modell.namen = {"Birne", "Äpfel", "Apfel", "Zaun", "Birne"};
+    modell.polygon = {true, false, true, false, true};
+    const struct
+    {
+        int spalte;
+        Qt::SortOrder richtung;
+        std::vector<int> erwartet;
+    } faelle[] = {
+        {0, Qt::AscendingOrder, {2, 1, 0, 4, 3}},
+        {0, Qt::DescendingOrder, {3, 0, 4, 1, 2}},
+        {1, Qt::AscendingOrder, {1, 3, 0, 2, 4}},
+        {1, Qt::DescendingOrder, {0, 2, 4, 1, 3}},
+        {-1, Qt::AscendingOrder, {0, 1, 2, 3, 4}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "Spalte " << fall.spalte << ", Richtung " << fall.richtung);
+        EXPECT_EQ(komponenten::tabelle::sortierteZeilen(modell, fall.spalte, fall.richtung), fall.erwartet);
+    }
 }

@@ -235,6 +235,33 @@ TEST_F(TablePrintableTest, EineZuHoheZeileBekommtEineSeiteFuerSich)
     EXPECT_EQ(zeilenAufSeite(texte[2]).first(), QStringLiteral("z4s0"));
 }
 
+// Pages take the rows in the order they are shown, each with its own height.
+TEST_F(TablePrintableTest, EineSortierteTabelleWirdInIhrerReihenfolgeGedruckt)
+{
+    modell.sortierbar = true;
+    modell.setzeZeilen(10);
+    modell.setzeText(3, 1, QString(400, u'x').replace(QRegularExpression(QStringLiteral("(x{9})")),
+                                                     QStringLiteral("\\1 ")));
+    tabelle = std::make_unique<MehrzeiligeTabelle>(&modell);
+    tabelle->horizontalHeader()->setStretchLastSection(false);
+    tabelle->horizontalHeader()->resizeSection(2, 100);
+    tabelle->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+
+    const std::unique_ptr<TablePrintable> seiten = standard();
+    ASSERT_GT(tabelle->rowHeight(3), 7 * zeilenhoehe);
+    const QList<QStringList> texte = druckeAlles(*seiten, bereichFuer(7));
+    // Which rows each page holds (a page paints them in the model's order).
+    const auto aufSeite = [&texte](int seite) {
+        QStringList zeilen = zeilenAufSeite(texte[seite]);
+        zeilen.sort();
+        return zeilen;
+    };
+    ASSERT_EQ(texte.size(), 3);
+    EXPECT_EQ(aufSeite(0), (QStringList{"z4s0", "z5s0", "z6s0", "z7s0", "z8s0", "z9s0"}));
+    EXPECT_EQ(aufSeite(1), QStringList{"z3s0"});
+    EXPECT_EQ(aufSeite(2), (QStringList{"z0s0", "z1s0", "z2s0"}));
+}
+
 TEST_F(TablePrintableTest, EineZweizeiligeKopfzeileRuecktDieTabelleTiefer)
 {
     const std::unique_ptr<TablePrintable> seiten = tabelle->getPrintable(

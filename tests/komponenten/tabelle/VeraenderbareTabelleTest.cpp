@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QSplitter>
@@ -129,6 +130,38 @@ protected:
             if (kandidat->toolTip() == tipp)
                 return kandidat;
         return nullptr;
+    }
+
+    // A table of the model's own order (sorting allowed), then sorted ascending
+    // by its first column: the rows show as 3, 1, 4, 0, 2 ("a" to "e").
+    void baueSortiert()
+    {
+        modell.sortierbar = true;
+        const QStringList erste{"d", "b", "e", "a", "c"};
+        for (int zeile = 0; zeile < 5; ++zeile)
+            modell.setzeText(zeile, 0, erste[zeile]);
+        baue();
+        ASSERT_EQ(gezeigteZeilen(), (QList<int>{0, 1, 2, 3, 4}));
+        klickeKopf(0);
+        ASSERT_EQ(gezeigteZeilen(), (QList<int>{3, 1, 4, 0, 2}));
+        modell.nimmProtokoll();
+    }
+
+    void klickeKopf(int spalte)
+    {
+        QHeaderView *kopf = tabelle->horizontalHeader();
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                          QPoint(kopf->sectionViewportPosition(spalte) + 10, kopf->height() / 2));
+    }
+
+    // The model's rows as the table shows them, from the top down.
+    QList<int> gezeigteZeilen() const
+    {
+        QList<int> zeilen;
+        for (QModelIndex zelle = tabelle->indexAt(QPoint(2, 1)); zelle.isValid();
+             zelle = tabelle->indexAt(QPoint(2, tabelle->visualRect(zelle).bottom() + 2)))
+            zeilen << zelle.row();
+        return zeilen;
     }
 
     // What the strip under the table shows: the hint or the zoom bar.
@@ -527,6 +560,136 @@ TEST_F(VeraenderbareTabelleTest, DerMittelklickOeffnetDieEingabehilfeDerZelle)
     EXPECT_EQ(palette->text(), QStringLiteral("Palette"));
     EXPECT_TRUE(palette->isVisible());
     delete dialog;
+}
+
+TEST_F(VeraenderbareTabelleTest, EinKlickAufDenSpaltenkopfSortiertDieZeilen)
+{
+    // A model that does not ask for it keeps its order.
+    baue();
+    klickeKopf(0);
+    EXPECT_EQ(gezeigteZeilen(), (QList<int>{0, 1, 2, 3, 4}));
+    panel.reset();
+
+    baueSortiert();
+    klickeKopf(0);
+    EXPECT_EQ(gezeigteZeilen(), (QList<int>{2, 0, 4, 1, 3}));
+    klickeKopf(1); // "z0s1" to "z4s1"
+    EXPECT_EQ(gezeigteZeilen(), (QList<int>{0, 1, 2, 3, 4}));
+    klickeKopf(0);
+    EXPECT_EQ(gezeigteZeilen(), (QList<int>{3, 1, 4, 0, 2}));
+    EXPECT_EQ(modell.getValueAt(0, 0).toString(), QStringLiteral("d"));
+
+    // Every change notice sorts anew, also when rows come and go.
+    modell.setzeText(2, 0, QStringLiteral("0"));
+    modell.fireTableDataChanged();
+    EXPECT_EQ(gezeigteZeilen(), (QList<int>{2, 3, 1, 4, 0}));
+    modell.insertAt(5);
+    EXPECT_EQ(gezeigteZeilen(), (QList<int>{5, 2, 3, 1, 4, 0}));
+    modell.deleteRow(1);
+    modell.deleteRow(0);
+    EXPECT_EQ(gezeigteZeilen(), (QList<int>{3, 0, 1, 2}));
+}
+
+// Sorting changes only where a row is shown: every hook hears of the model's row.
+TEST_F(VeraenderbareTabelleTest, InDerSortiertenTabelleTreffenMausUndTastenDieZeileDesModells)
+{
+    baueSortiert();
+    klicke(3, 2); // the top row
+    EXPECT_EQ(modell.nimmProtokoll().filter(QRegularExpression("^(show|onKlick)")),
+              (QStringList{"show(3)", "show(3)", "onKlick(3,2)"}));
+
+    // Enter stores the text and selects the cell shown below.
+    bearbeite(3, 1);
+    QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("x"));
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Return);
+    EXPECT_EQ(modell.nimmProtokoll().filter(QStringLiteral("setValueAt")), QStringList{"setValueAt(3,1,z3s1x)"});
+    EXPECT_EQ(tabelle->currentIndex(), modell.index(1, 1));
+
+    // Tab after the last column edits the row shown below; below the last one shown, a new row.
+    bearbeite(1, 2);
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Tab);
+    ASSERT_TRUE(tabelle->isEditing());
+    EXPECT_EQ(tabelle->getEditingRow(), 4);
+    EXPECT_EQ(tabelle->getEditingColumn(), 0);
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Escape);
+    bearbeite(2, 2);
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Tab);
+    EXPECT_TRUE(modell.nimmProtokoll().contains("insertAt(5)"));
+    ASSERT_TRUE(tabelle->isEditing());
+    EXPECT_EQ(tabelle->getEditingRow(), 5);
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Escape);
+    ASSERT_EQ(gezeigteZeilen(), (QList<int>{5, 3, 1, 4, 0, 2}));
+
+    // The input help of the model's cell, below the place where it is shown.
+    klicke(1, 1, Qt::MiddleButton);
+    EXPECT_EQ(modell.textHilfe->gefragt, std::make_pair(1, 1));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->pos(), tabelle->viewport()->mapToGlobal(zelle(1, 1).bottomLeft() + QPoint(0, 1)));
+    menu->close();
+
+    // DELETE empties the model's cell.
+    klicke(4, 0);
+    modell.nimmProtokoll();
+    QTest::keyClick(tabelle, Qt::Key_Delete);
+    EXPECT_EQ(modell.nimmProtokoll().filter(QStringLiteral("setValueAt")), QStringList{"setValueAt(4,0,)"});
+}
+
+TEST_F(VeraenderbareTabelleTest, InDerSortiertenTabelleTreffenKnoepfeUndKontextmenueDieZeileDesModells)
+{
+    modell.maske = VeraenderbareTabelle::BUTTONS_ADD_AND_DELETE | VeraenderbareTabelle::BUTTONS_SORT;
+    baueSortiert();
+
+    // Moving up swaps the model's rows; the selection goes with the moved row.
+    waehleZeilen({4});
+    knopf(QStringLiteral("Ausgewählte Zeile noch oben verschieben."))->click();
+    EXPECT_EQ(modell.nimmProtokoll().filter(QRegularExpression("^(up|swap)")), (QStringList{"up", "swap(4,3)"}));
+    EXPECT_EQ(tabelle->getSelectedRows(), QList<int>{3});
+    EXPECT_EQ(modell.getValueAt(3, 0).toString(), QStringLiteral("c"));
+    EXPECT_EQ(gezeigteZeilen(), (QList<int>{4, 1, 3, 0, 2}));
+
+    // Delete takes the selected row of the model, shown at the top.
+    waehleZeilen({4});
+    tabelle->getButtonDelete()->click();
+    EXPECT_EQ(modell.nimmProtokoll().filter(QStringLiteral("deleteRow")), QStringList{"deleteRow(4)"});
+    ASSERT_EQ(gezeigteZeilen(), (QList<int>{1, 3, 0, 2}));
+
+    // The context menu of row 3, shown second.
+    klicke(3, 0, Qt::RightButton);
+    EXPECT_EQ(tabelle->getSelectedRows(), QList<int>{3});
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction *eintrag : menu->actions())
+        eintrag->trigger();
+    menu->close();
+    EXPECT_EQ(modell.nimmProtokoll().filter(QRegularExpression("^(insertAt|deleteRow)")),
+              (QStringList{"insertAt(3)", "insertAt(4)", "deleteRow(3)"}));
+}
+
+TEST_F(VeraenderbareTabelleTest, InDerSortiertenTabelleGehoertJedeZeilenhoeheZurZeileDesModells)
+{
+    const QString lang = QStringLiteral("ein langer Text, der in einer Spalte von hundert Pixeln umbrechen muss");
+    modell.setzeText(0, 1, lang);
+    baueSortiert();
+    // The heights of the rows as they are shown, from the top down (a cell
+    // leaves the grid line below it to the row).
+    const auto gezeigteHoehen = [this] {
+        QList<int> hoehen;
+        for (int zeile : gezeigteZeilen())
+            hoehen << tabelle->visualRect(modell.index(zeile, 0)).height() + 1;
+        return hoehen;
+    };
+    const int klein = tabelle->rowHeight(3);
+    const int hoch = tabelle->rowHeight(0);
+    ASSERT_GT(hoch, klein);
+    EXPECT_EQ(gezeigteHoehen(), (QList<int>{klein, klein, klein, hoch, klein}));
+
+    // The row being typed into grows where it is shown.
+    bearbeite(3, 1);
+    QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral(" ") + lang);
+    const int gewachsen = tabelle->rowHeight(3);
+    EXPECT_GT(gewachsen, klein);
+    EXPECT_EQ(gezeigteHoehen(), (QList<int>{gewachsen, klein, klein, hoch, klein}));
 }
 
 // The model's own offers: tool-bar actions, an add menu, the split pane.
