@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QWheelEvent>
 
 namespace gemarkor {
@@ -33,6 +34,28 @@ namespace {
 constexpr int RAD_RASTER = 120;          // angle delta of one wheel notch
 constexpr float ALT_DREHSCHRITT = 0.1f;  // a tenth of a turn step per notch
 constexpr float RAND_CM = 1.0f;
+
+// The sheet as one printed page, with the headings of the moment of printing
+// and the scale the paper has; the screen gets its own headings back after.
+class Zeichnungsdruck : public komponenten::Seitenmaler
+{
+public:
+    explicit Zeichnungsdruck(PolygonZeichnung &zeichnung)
+        : m_zeichnung(zeichnung), m_blatt(*zeichnung.getBlatt()->getDinBlatt())
+    {
+    }
+
+    int zeichneSeite(QPainter &maler, const QRectF &druckbereich, int seite) override
+    {
+        m_zeichnung.aktualisiereUeberschriften(m_blatt.verkleinerung(druckbereich.size()));
+        const auto bildschirm = qScopeGuard([this] { m_zeichnung.aktualisiereUeberschriften(); });
+        return m_blatt.zeichneSeite(maler, druckbereich, seite);
+    }
+
+private:
+    PolygonZeichnung &m_zeichnung;
+    komponenten::DinBlattPrintable m_blatt;
+};
 
 } // namespace
 
@@ -69,13 +92,19 @@ std::vector<Zeichenelement> PolygonZeichnung::zeichenelemente() const
 
 void PolygonZeichnung::aktualisiere()
 {
-    // One model unit (a metre) is v pixels, so 1 cm on the sheet stands for
-    // the pixels of 100 / v centimetres.
-    const int massstab = DinBlatt::zentimeterZuPixel(100 / getVergroesserung());
+    aktualisiereUeberschriften();
+    m_flaeche->update();
+}
+
+void PolygonZeichnung::aktualisiereUeberschriften(double verkleinerung)
+{
+    // One model unit (a metre) is v pixels, so 1 cm on the sheet at its true
+    // size stands for the pixels of 100 / v centimetres; 1 cm of a smaller
+    // picture of the sheet for so many times more.
+    const int massstab = DinBlatt::zentimeterZuPixel(100 / getVergroesserung() * verkleinerung);
     m_blatt->setUeberschriftRechts(QStringLiteral("Maßstab: 1:") + lokalisationsschicht::Format::kurzerFloat(massstab));
     m_blatt->setUeberschriftLinks(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     m_blatt->setUeberschriftMitte(Daten::getDateiname());
-    m_flaeche->update();
 }
 
 void PolygonZeichnung::tausche()
@@ -112,7 +141,7 @@ void PolygonZeichnung::drucke()
     if (!Dialoge::aktuell().druckdialog(drucker))
         return;
     drucker.setResolution(DRUCKAUFLOESUNG);
-    komponenten::DinBlattPrintable seite(*m_blatt->getDinBlatt());
+    Zeichnungsdruck seite(*this);
     komponenten::Seitendrucker::drucke(drucker, seite);
 }
 

@@ -37,7 +37,9 @@ class PolygonZeichnung : public komponenten::BorderLayoutPanel
 public:
     // The print job's name, resolution and page: the sheet is printed at its
     // true size on the whole of a landscape A4 page (the sheet has its own
-    // margins), so that the scale written on it holds on paper.
+    // margins). On a page chosen in the print dialog that is too small for
+    // that (upright A4, smaller paper) it is printed smaller, not turned, and
+    // its scale heading gives the scale the paper has.
     static inline const QString DRUCKAUFTRAG = QStringLiteral("Pultaris Verlaufsplan");
     static constexpr int DRUCKAUFLOESUNG = 600;
     static const QPageLayout DRUCKSEITE;
@@ -56,6 +58,10 @@ public:
     // Refreshes the three headings (today's date, the file name, the scale)
     // and repaints the surface.
     void aktualisiere();
+    // Refreshes the three headings for the sheet shown `verkleinerung` times
+    // smaller than its true size (as a print may show it): the scale heading
+    // gives the scale of that picture of the sheet.
+    void aktualisiereUeberschriften(double verkleinerung = 1.0);
     // Moves the last point of the active map to the front, or the first to
     // the end. This is not an undoable edit, but it changes the exercise, so
     // it sets the unsaved-changes flag. Nothing happens without points.

@@ -15,6 +15,13 @@ namespace {
 
 constexpr double PUNKTE_JE_ZENTIMETER = 72 / 2.54;
 
+// Points per sheet pixel at true size: the sheet's pixels were measured out
+// at the screen's resolution.
+double echteGroesse()
+{
+    return PUNKTE_JE_ZENTIMETER / DinBlatt::pixelProZentimeter(DinBlatt::bildschirmAufloesung());
+}
+
 // Paints `widget` and what lies on it as the screen shows them, in the
 // widget's pixels: its background, its own painting, then its children in
 // their stacking order, each clipped to its rectangle. Qt's own rendering of
@@ -77,9 +84,13 @@ int DinBlattPrintable::zeichneSeite(QPainter &maler, const QRectF &druckbereich,
 
 double DinBlattPrintable::massstab(const QSizeF &druckbereich) const
 {
-    // The sheet's pixels were measured out at the screen's resolution.
-    const double echt = PUNKTE_JE_ZENTIMETER / DinBlatt::pixelProZentimeter(DinBlatt::bildschirmAufloesung());
-    return std::min({echt, druckbereich.width() / m_blatt.width(), druckbereich.height() / m_blatt.height()});
+    return std::min({echteGroesse(), druckbereich.width() / m_blatt.width(),
+                     druckbereich.height() / m_blatt.height()});
+}
+
+double DinBlattPrintable::verkleinerung(const QSizeF &druckbereich) const
+{
+    return echteGroesse() / massstab(druckbereich);
 }
 
 } // namespace komponenten

@@ -29,6 +29,9 @@ public:
     // Points per sheet pixel: the true size, or smaller so that the whole
     // sheet fits into an area of that size in points.
     double massstab(const QSizeF &druckbereich) const;
+    // How many times smaller than its true size the sheet is printed on an
+    // area of that size: 1 where it fits whole.
+    double verkleinerung(const QSizeF &druckbereich) const;
 
 private:
     DinBlatt &m_blatt;

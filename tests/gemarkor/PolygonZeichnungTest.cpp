@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -343,12 +344,16 @@ public:
         drucker.setOutputFileName(ausgabe);
         if (vonBis)
             drucker.setFromTo(vonBis->first, vonBis->second);
+        if (ausrichtung)
+            drucker.setPageOrientation(*ausrichtung);
         return SkriptDialoge::druckdialog(drucker);
     }
 
     QString ausgabe;
-    // The page range the user sets in the dialog; none leaves all pages.
+    // The page range and orientation the user sets in the dialog; none
+    // leaves what the program offers.
     std::optional<std::pair<int, int>> vonBis;
+    std::optional<QPageLayout::Orientation> ausrichtung;
     QString auftrag;
     QPageLayout seite;
     bool vollseite = false;
@@ -363,6 +368,49 @@ protected:
     }
     ~DruckTest() override { Dialoge::setze(vorher); }
 
+    // A and B 400 m apart on the model's x axis, with the length between them.
+    static void zweiPunkte400MeterAuseinander()
+    {
+        punkt("A", Punkt(0, 0));
+        punkt("B", Punkt(400, 0));
+        Gemarkordaten::getLaengen().append(std::make_shared<daten::Laengenmessung>("A", "B", 400.0));
+    }
+
+    // The centres across of the squares of A and B on the printed page, in
+    // 1/100 cm from the paper's left edge: along a row through the squares a
+    // little below their tops, above the names; none without pdftoppm.
+    static std::optional<std::pair<double, double>> punktmittenAufPapier(const QString &pdf)
+    {
+        const QSizeF seite = kardolin_test::seitengroesse(pdf);
+        const QImage bild = kardolin_test::seitenausschnitt(
+            pdf, 254, QRect(QPoint(0, 0), (seite * 254 / 72).toSize()));
+        if (bild.isNull())
+            return std::nullopt;
+        const auto blau = [&bild](int x, int y) {
+            const QRgb farbe = bild.pixel(x, y);
+            return qBlue(farbe) > 150 && qRed(farbe) < 120 && qGreen(farbe) < 120;
+        };
+        int oben = -1;
+        for (int y = 0; y < bild.height() && oben < 0; ++y)
+            for (int x = 0; x < bild.width() && oben < 0; ++x)
+                if (blau(x, y))
+                    oben = y;
+        std::vector<int> spalten;
+        for (int x = 0; x < bild.width(); ++x)
+            if (oben >= 0 && blau(x, oben + 2))
+                spalten.push_back(x);
+        EXPECT_GE(spalten.size(), 2u);
+        if (spalten.size() < 2)
+            return std::pair<double, double>();
+        // The first run of blue pixels is A's square, the rest B's.
+        std::size_t ende = 0;
+        while (ende + 1 < spalten.size() && spalten[ende + 1] - spalten[ende] <= 2)
+            ++ende;
+        EXPECT_LT(ende + 1, spalten.size());
+        return std::pair((spalten.front() + spalten[ende]) / 2.0,
+                         (spalten[std::min(ende + 1, spalten.size() - 1)] + spalten.back()) / 2.0);
+    }
+
     void druckknopf()
     {
         auto *knopf = zeichnung->getBlatt()->getWerkzeugleiste()->findChild<komponenten::VButton *>();
@@ -376,9 +424,7 @@ protected:
 
 TEST_F(DruckTest, druecktEineQuerA4SeiteImAngegebenenMassstab)
 {
-    punkt("A", Punkt(0, 0));
-    punkt("B", Punkt(400, 0));
-    Gemarkordaten::getLaengen().append(std::make_shared<daten::Laengenmessung>("A", "B", 400.0));
+    zweiPunkte400MeterAuseinander();
     dialoge.druckeBeiDialog(true);
     druckknopf();
 
@@ -402,31 +448,40 @@ TEST_F(DruckTest, druecktEineQuerA4SeiteImAngegebenenMassstab)
                                    QStringLiteral("A"), QStringLiteral("B")})
         EXPECT_TRUE(text->contains(gesucht)) << gesucht.toStdString() << " in " << text->toStdString();
 
-    // The row of the model's x axis on paper, at 254 dpi (100 pixels per cm).
-    const QPoint ursprung = flaeche->mapTo(zeichnung->getBlatt()->getDinBlatt(), QPoint(300, 300));
-    const double pixelProCm = komponenten::DinBlatt::pixelProZentimeter(96);
-    const int zeile = int(ursprung.y() / pixelProCm * 100);
-    const QImage bild = kardolin_test::seitenausschnitt(pdf, 254, QRect(0, zeile, 2970, 1));
-    if (bild.isNull())
+    // The squares of A and B lie 400 m apart, which at the scale written on
+    // the sheet is 40000 / 3779 cm on paper; A where the sheet has it.
+    const std::optional<std::pair<double, double>> mitten = punktmittenAufPapier(pdf);
+    if (!mitten)
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    // The blue squares of A and B: their centres lie 400 m apart, which at
-    // the scale written on the sheet is 40000 / 3779 cm on paper.
-    std::vector<int> blau;
-    for (int x = 0; x < bild.width(); ++x) {
-        const QColor farbe = bild.pixelColor(x, 0);
-        if (farbe.blue() > 150 && farbe.red() < 120 && farbe.green() < 120)
-            blau.push_back(x);
-    }
-    ASSERT_GE(blau.size(), 2u);
-    // The first run of blue pixels is A's square, the rest B's.
-    int ende = 0;
-    while (ende + 1 < int(blau.size()) && blau[ende + 1] - blau[ende] <= 2)
-        ++ende;
-    const double mitteA = (blau.front() + blau[ende]) / 2.0;
-    const double mitteB = (blau[ende + 1] + blau.back()) / 2.0;
     EXPECT_EQ(ueberschrift("labelRechts"), "Maßstab: 1:3779");
-    EXPECT_NEAR(mitteB - mitteA, 40000.0 / 3779 * 100, 3) << "pixels of 1/100 cm";
-    EXPECT_NEAR(mitteA, ursprung.x() / pixelProCm * 100, 3);
+    EXPECT_NEAR(mitten->second - mitten->first, 40000.0 / 3779 * 100, 3) << "pixels of 1/100 cm";
+    const QPoint ursprung = flaeche->mapTo(zeichnung->getBlatt()->getDinBlatt(), QPoint(300, 300));
+    EXPECT_NEAR(mitten->first, ursprung.x() / komponenten::DinBlatt::pixelProZentimeter(96) * 100, 3);
+}
+
+TEST_F(DruckTest, hochformatVerkleinertDasBlattUndNenntDenMassstabDesPapiers)
+{
+    zweiPunkte400MeterAuseinander();
+    dialoge.ausrichtung = QPageLayout::Portrait;
+    dialoge.druckeBeiDialog(true);
+    druckknopf();
+
+    const QString pdf = dialoge.ausgabe;
+    EXPECT_EQ(kardolin_test::seitengroesse(pdf), QSizeF(595, 842)) << "upright A4";
+    const std::optional<QString> text = kardolin_test::pdfText(pdf);
+    const std::optional<std::pair<double, double>> mitten = punktmittenAufPapier(pdf);
+    if (!text || !mitten)
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const QRegularExpressionMatch massstab =
+        QRegularExpression(QStringLiteral("Maßstab: 1:(\\d+)")).match(*text);
+    ASSERT_TRUE(massstab.hasMatch()) << text->toStdString();
+    const int nenner = massstab.captured(1).toInt();
+    // The landscape sheet is scaled to the page's width, to about 0.71 of its size.
+    EXPECT_NEAR(nenner, 3779 * 1122 * 0.75 / kardolin_test::seitengroesse(pdf).width(), 2);
+    // 1 cm on this paper stands for `nenner` cm in the field.
+    EXPECT_NEAR((mitten->second - mitten->first) / 100 * nenner, 40000, 40000 * 0.003);
+    // The screen keeps its own scale.
+    EXPECT_EQ(ueberschrift("labelRechts"), "Maßstab: 1:3779");
 }
 
 TEST_F(DruckTest, seitenbereichDesDialogsGilt)

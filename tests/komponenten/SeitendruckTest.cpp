@@ -212,8 +212,10 @@ TEST_F(DinBlattPrintableTest, massstabIstDieEchteGroesseOderKleiner)
         {"upright A4: the width decides", QSizeF(595.28, 841.89), 595.28 / 1122},
         {"a low area: the height decides", QSizeF(841.89, 300), 300.0 / 793},
     };
-    for (const Fall &fall : faelle)
+    for (const Fall &fall : faelle) {
         EXPECT_DOUBLE_EQ(druck.massstab(fall.bereich), fall.massstab) << fall.was;
+        EXPECT_DOUBLE_EQ(druck.verkleinerung(fall.bereich), echt / fall.massstab) << fall.was;
+    }
 }
 
 TEST_F(DinBlattPrintableTest, blattLiegtObenLinksImDruckbereich)
