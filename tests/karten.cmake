@@ -11,4 +11,4 @@ target_compile_definitions(karten_vorlagen_test PRIVATE VTQDUMP="$<TARGET_FILE:v
 add_dependencies(karten_vorlagen_test vtqdump)
 kardolin_test(kartenformat_test KERN LIBS kardolin_kern kardolin_test_kartenauszug
   SOURCES gemarkor/KartenformatTest.cpp gemarkor/ModifiziertesUtf8Test.cpp gemarkor/ZonenprueferTest.cpp
-  gemarkor/TextvorratTest.cpp)
+  gemarkor/TextvorratTest.cpp gemarkor/daten/LokaleZoneTest.cpp)

@@ -1,14 +1,16 @@
 // The moment at which a measurement was made: an instant and its time zone.
 #include "gemarkor/daten/Datum.h"
 
+#include "gemarkor/daten/LokaleZone.h"
+
 #include <QDateTime>
-#include <QTimeZone>
 
 namespace gemarkor::daten {
 
 Datum Datum::jetzt()
 {
-    return Datum{QDateTime::currentMSecsSinceEpoch(), QTimeZone::systemTimeZoneId()};
+    const qint64 millis = QDateTime::currentMSecsSinceEpoch();
+    return Datum{millis, LokaleZone::name(millis)};
 }
 
 } // namespace gemarkor::daten

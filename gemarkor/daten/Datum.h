@@ -13,7 +13,8 @@ struct Datum
     qint64 millis = 0;
     QByteArray zone;
 
-    // The current instant in the local time zone.
+    // The current instant in the local time zone, named as LokaleZone::name
+    // says.
     static Datum jetzt();
 
     friend bool operator==(const Datum &, const Datum &) = default;

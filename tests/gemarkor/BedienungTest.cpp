@@ -1,10 +1,13 @@
 // End-to-end test: a user types a closed square into the real window, computes it, saves it and loads it again.
 #include "ProgrammUmgebung.h"
 
+#include "gemarkor/daten/Laengenmessung.h"
+#include "gemarkor/daten/Winkelmessung.h"
 #include "komponenten/VButton.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 
 #include "support/SpracheFuerTest.h"
+#include "support/ZeitzoneFuerTest.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -261,6 +264,31 @@ TEST_F(BedienungTest, NichtBerechenbaresZeigtKeinNaN)
     klickeTab(FEHLER);
     EXPECT_EQ(texte(FEHLER),
               QStringList({"Innenwinkel|0|0", "Längen|nicht berechenbar|nicht berechenbar"}));
+}
+
+// A system whose time zone is a POSIX rule: the measurements typed in carry a
+// zone that the program reads back from its own file.
+TEST_F(BedienungTest, EigeneDateiUnterPosixZeitzoneWirdGelesen)
+{
+    ZeitzoneFuerTest zeitzone("CET-1CEST,M3.5.0,M10.5.0/3");
+    starte();
+    aktiviere(fenster());
+    zeile(LAENGEN, {"E", "F", "10"});
+    zeile(WINKEL, {"F", "E", "G", "90"});
+    const auto laenge = gemarkor::Gemarkordaten::getLaengen().at(0)->getDatum();
+    const auto winkel = gemarkor::Gemarkordaten::getWinkel().at(0)->getDatum();
+
+    const QString datei = pfad(QStringLiteral("posix.vtq"));
+    dialoge->waehleDatei(datei);
+    QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_U));
+    dialoge->waehleDatei(datei);
+    QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    entsorge();
+
+    EXPECT_TRUE(dialoge->informationen().empty());
+    EXPECT_EQ(fenster().windowTitle(), QStringLiteral("Kardolin - posix.vtq"));
+    EXPECT_EQ(gemarkor::Gemarkordaten::getLaengen().at(0)->getDatum(), laenge);
+    EXPECT_EQ(gemarkor::Gemarkordaten::getWinkel().at(0)->getDatum(), winkel);
 }
 
 } // namespace

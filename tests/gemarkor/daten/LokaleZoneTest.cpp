@@ -1,0 +1,94 @@
+// The zone a new measurement stores is a database name that every reader accepts, whatever TZ holds.
+#include "gemarkor/Kartenformat.h"
+#include "gemarkor/Zonenpruefer.h"
+#include "gemarkor/daten/Laengenmessung.h"
+#include "gemarkor/daten/LokaleZone.h"
+#include "gemarkor/daten/Vermessungspraktikum.h"
+
+#include "support/ZeitzoneFuerTest.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+namespace gemarkor::daten {
+namespace {
+
+struct Fall
+{
+    const char *tz;
+    // The name to be stored; none where it depends on the season (or on the
+    // database's order among zones of one offset).
+    const char *name;
+};
+
+// What the machine's own setting gives, a database name, a name behind a path,
+// POSIX rules with whole and odd offsets, and names the database lacks.
+const Fall FAELLE[] = {
+    {nullptr, nullptr},
+    {"Europe/Berlin", "Europe/Berlin"},
+    {":Europe/Berlin", "Europe/Berlin"},
+    {"US/Eastern", "US/Eastern"},
+    {"/usr/share/zoneinfo/Asia/Tokyo", "Asia/Tokyo"},
+    {"CET-1CEST,M3.5.0,M10.5.0/3", nullptr},
+    {"<+03>-3", "Etc/GMT-3"},
+    {"JST-9", "Etc/GMT-9"},
+    {"<-10>10", "Etc/GMT+10"},
+    {"UTC0", "UTC"},
+    {"<+0545>-5:45", "Asia/Kathmandu"},
+    {"<+0530>-5:30", nullptr},
+    {"Mars/Olympus_Mons", "UTC"},
+};
+
+class LokaleZoneTest : public ::testing::TestWithParam<Fall>
+{
+};
+
+TEST_P(LokaleZoneTest, nenntEineDatenbankzoneMitDemOrtsversatz)
+{
+    const Fall &fall = GetParam();
+    std::optional<ZeitzoneFuerTest> zeitzone;
+    if (fall.tz)
+        zeitzone.emplace(fall.tz);
+
+    const Datum datum = Datum::jetzt();
+    if (fall.name) {
+        EXPECT_EQ(datum.zone, QByteArray(fall.name));
+    }
+    EXPECT_TRUE(LokaleZone::istDatenbankname(datum.zone)) << datum.zone.toStdString();
+    EXPECT_TRUE(Zonenpruefer().istBekannt(datum.zone)) << datum.zone.toStdString();
+    // The stored zone shows the measurement at the local time it was made.
+    const QDateTime zeitpunkt = QDateTime::fromMSecsSinceEpoch(datum.millis);
+    EXPECT_EQ(QTimeZone(datum.zone).offsetFromUtc(zeitpunkt), zeitpunkt.offsetFromUtc()) << datum.zone.toStdString();
+
+    // New measurements, save, load: the same.
+    Vermessungspraktikum praktikum;
+    auto karte = std::make_shared<Karte>();
+    praktikum.getKarten().append(karte);
+    praktikum.setAktiveKarte(karte);
+    karte->getLaengen().append(std::make_shared<Laengenmessung>());
+    QBuffer datei;
+    datei.open(QIODevice::WriteOnly);
+    Kartenformat::schreibe(praktikum, datei);
+    std::shared_ptr<Vermessungspraktikum> gelesen;
+    ASSERT_NO_THROW(gelesen = Kartenformat::lese(datei.data()));
+    EXPECT_EQ(gelesen->getAktiveKarte()->getLaengen()[0]->getDatum(), karte->getLaengen()[0]->getDatum());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeitzonen, LokaleZoneTest, ::testing::ValuesIn(FAELLE));
+
+TEST(LokaleZone, kenntNurNamenDerDatenbank)
+{
+    for (const char *name : {"UTC", "Etc/UTC", "Europe/Berlin", "US/Eastern", "Etc/GMT-14", "Etc/GMT+12",
+                             "America/Argentina/Buenos_Aires", "EST5EDT"})
+        EXPECT_TRUE(LokaleZone::istDatenbankname(name)) << name;
+    // Qt also takes a POSIX rule, a file below the database that is no zone,
+    // or a zone counted with leap seconds; a JVM takes none of them.
+    for (const char *name : {"", "JST-9", "UTC0", "CET-1CEST,M3.5.0,M10.5.0/3", "posixrules", "localtime",
+                             "right/Europe/Berlin", "posix/Europe/Berlin", "zone.tab", "Etc/GMT-15", "Europe"})
+        EXPECT_FALSE(LokaleZone::istDatenbankname(name)) << name;
+}
+
+} // namespace
+} // namespace gemarkor::daten
