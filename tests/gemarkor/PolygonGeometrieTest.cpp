@@ -212,7 +212,7 @@ TEST_F(PolygonGeometrieTest, ablesungenWerdenZumOffenenLinienzug)
     koordinierung({{"S", "E", 10, 0}, {"S", "E", 50, 20}, {"S", "E", 90, -5}});
     const auto elemente = zeichnung();
     ASSERT_FALSE(elemente.empty());
-    EXPECT_EQ(elemente.back(), E::linienzug(SCHWARZ, QPolygon({{300, 310}, {280, 350}, {305, 390}})));
+    EXPECT_EQ(elemente.back(), E::linienzug(SCHWARZ, QPolygon(QList<QPoint>{{300, 310}, {280, 350}, {305, 390}})));
 }
 
 TEST_F(PolygonGeometrieTest, fehlendeOderZusammenfallendePunkteFallenAusDerKette)
@@ -228,7 +228,7 @@ TEST_F(PolygonGeometrieTest, fehlendeOderZusammenfallendePunkteFallenAusDerKette
                    {"S", "N", 30, 0},          // no coordinates
                    {std::nullopt, "E", 30, 0}, // absent name
                    {"S", "E", 60, 0}});
-    EXPECT_EQ(zeichnung().back(), E::linienzug(SCHWARZ, QPolygon({{310, 300}, {360, 300}})));
+    EXPECT_EQ(zeichnung().back(), E::linienzug(SCHWARZ, QPolygon(QList<QPoint>{{310, 300}, {360, 300}})));
 }
 
 TEST_F(PolygonGeometrieTest, ketteMitWenigerAlsZweiEckenZeichnetNichts)
@@ -249,7 +249,7 @@ TEST_F(PolygonGeometrieTest, ablesungenNehmenDenLetztenPunktGleichenNamens)
     koordinierung({{"S", "E", 10, 0}, {"S", "E", 20, 0}});
     const auto elemente = zeichnung();
     EXPECT_EQ(elemente.front(), E::linie(GRAU, {300, 300}, {400, 300}));
-    EXPECT_EQ(elemente.back(), E::linienzug(SCHWARZ, QPolygon({{300, 310}, {300, 320}})));
+    EXPECT_EQ(elemente.back(), E::linienzug(SCHWARZ, QPolygon(QList<QPoint>{{300, 310}, {300, 320}})));
 }
 
 TEST_F(PolygonGeometrieTest, riesigeUndUndefinierteKoordinatenWerdenGehalten)
