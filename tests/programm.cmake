@@ -10,10 +10,4 @@ endif()
 
 # The program's application object replaces the test entry's, so this test has
 # an entry of its own.
-if(NOT KARDOLIN_NUR_KERN)
-  add_executable(anwendung_test gemarkor/AnwendungTest.cpp)
-  target_link_libraries(anwendung_test PRIVATE kardolin_shell GTest::gtest)
-  gtest_discover_tests(anwendung_test
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8"
-    DISCOVERY_TIMEOUT 60)
-endif()
+kardolin_test(anwendung_test ANWENDUNG LIBS kardolin_shell SOURCES gemarkor/AnwendungTest.cpp)

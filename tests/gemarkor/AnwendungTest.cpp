@@ -1,10 +1,14 @@
 // Tests of the program's Qt application: no command line, no quit on the last window, failures logged and survived.
 #include "gemarkor/Anwendung.h"
 #include "gemarkor/Meldungen.h"
+#include "support/Testumgebung.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QObject>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -34,14 +38,25 @@ TEST(Anwendung, OhneBefehlszeileUndNichtMitDemLetztenFensterBeendet)
 
 TEST(Anwendung, UngefangenerFehlerWirdProtokolliertUndDasProgrammLaeuftWeiter)
 {
+    // The error log is written to the working directory: a folder of its own.
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
     gemarkor::Meldungen::zuruecksetzenFuerTests();
+
     Werfer werfer;
     QEvent ereignis(QEvent::User);
     EXPECT_FALSE(QCoreApplication::sendEvent(&werfer, &ereignis));
-    ASSERT_EQ(gemarkor::Meldungen::getNonUserMessages().size(), 1);
-    EXPECT_TRUE(gemarkor::Meldungen::getNonUserMessages().front().contains(QStringLiteral("Zeile 7 gibt es nicht")));
-    EXPECT_TRUE(gemarkor::Meldungen::getUserMessages().isEmpty());
+    const QStringList eintraege = gemarkor::Meldungen::getNonUserMessages();
+    const QStringList nutzermeldungen = gemarkor::Meldungen::getUserMessages();
     gemarkor::Meldungen::zuruecksetzenFuerTests();
+    QDir::setCurrent(vorher);
+
+    ASSERT_EQ(eintraege.size(), 1);
+    EXPECT_TRUE(eintraege.front().contains(QStringLiteral("Zeile 7 gibt es nicht")));
+    EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("ErrorLogfile.txt"))));
+    EXPECT_TRUE(nutzermeldungen.isEmpty());
 }
 
 } // namespace
@@ -49,8 +64,8 @@ TEST(Anwendung, UngefangenerFehlerWirdProtokolliertUndDasProgrammLaeuftWeiter)
 // The program's own application object instead of the test entry's.
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kardolin_test::festeAnzeige();
+    kardolin_test::festeSprache();
     ::testing::InitGoogleTest(&argc, argv);
     gemarkor::Anwendung anwendung;
     return RUN_ALL_TESTS();
