@@ -2,3 +2,5 @@
 kardolin_quellen(kardolin_kit
   Listenlayout.h Listenlayout.cpp VertikaleDarstellung.h VertikaleDarstellung.cpp
   ObjektDarstellung.h ObjektDarstellung.cpp OkAbbrechenDialog.h OkAbbrechenDialog.cpp)
+# The property view, on the text pane with input help.
+kardolin_quellen(kardolin_kit EigenschaftenDarstellung.h EigenschaftenDarstellung.cpp)
