@@ -51,12 +51,6 @@ protected:
     }
 };
 
-const Rahmen &knopfAbstand()
-{
-    static const Rahmen rahmen = Rahmen::leer(0, 2, 0, 4);
-    return rahmen;
-}
-
 } // namespace
 
 AusklappbarerBereich::AusklappbarerBereich(QWidget *parent) : AusklappbarerBereich(QString(), parent) {}
@@ -119,24 +113,25 @@ void AusklappbarerBereich::fuegeKnoepfeHinzu()
     m_panelTitel->addWest(m_panelButtonsLinks);
     const bool loeschen = showButtonDelete();
     const bool hoch = showButtonUp();
-    if (loeschen) {
-        m_panelButtonsLinks->addWest(m_buttonDelete);
-        m_buttonDelete->setToolTip(getDeleteText());
-        connect(m_buttonDelete, &QAbstractButton::clicked, this, &AusklappbarerBereich::onDelete);
-        m_panelButtonsLinks->setRahmen(knopfAbstand());
-    } else {
+    if (loeschen)
+        zeigeKnopf(m_buttonDelete, &BorderLayoutPanel::addWest, getDeleteText(), &AusklappbarerBereich::onDelete);
+    else
         m_buttonDelete->hide();
-    }
-    if (hoch) {
-        m_panelButtonsLinks->addEast(m_buttonUp);
-        m_buttonUp->setToolTip(getUpText());
-        connect(m_buttonUp, &QAbstractButton::clicked, this, &AusklappbarerBereich::onUp);
-        m_panelButtonsLinks->setRahmen(knopfAbstand());
-    } else {
+    if (hoch)
+        zeigeKnopf(m_buttonUp, &BorderLayoutPanel::addEast, getUpText(), &AusklappbarerBereich::onUp);
+    else
         m_buttonUp->hide();
-    }
     if (loeschen && hoch)
         m_panelButtonsLinks->addCenter(new QLabel(QStringLiteral(" ")));
+}
+
+void AusklappbarerBereich::zeigeKnopf(VButton *knopf, void (BorderLayoutPanel::*platz)(QWidget *),
+                                      const QString &tipp, void (AusklappbarerBereich::*aktion)())
+{
+    (m_panelButtonsLinks->*platz)(knopf);
+    knopf->setToolTip(tipp);
+    connect(knopf, &QAbstractButton::clicked, this, aktion);
+    m_panelButtonsLinks->setRahmen(Rahmen::leer(0, 2, 0, 4));
 }
 
 void AusklappbarerBereich::umschalten()

@@ -69,6 +69,9 @@ public:
 
 private:
     void fuegeKnoepfeHinzu();
+    // Places a header button in the left button panel, which then keeps room around it.
+    void zeigeKnopf(VButton *knopf, void (BorderLayoutPanel::*platz)(QWidget *), const QString &tipp,
+                    void (AusklappbarerBereich::*aktion)());
     void umschalten();
 
     QLabel *m_labelTitel;

@@ -5,40 +5,9 @@
 
 namespace komponenten {
 
-FlowLayout::FlowLayout(QWidget *parent) : QLayout(parent)
+FlowLayout::FlowLayout(QWidget *parent) : Listenlayout(parent)
 {
-    setContentsMargins(0, 0, 0, 0);
     setSpacing(0);
-}
-
-FlowLayout::~FlowLayout()
-{
-    qDeleteAll(m_eintraege);
-}
-
-void FlowLayout::addItem(QLayoutItem *item)
-{
-    m_eintraege.append(item);
-    invalidate();
-}
-
-int FlowLayout::count() const
-{
-    return int(m_eintraege.size());
-}
-
-QLayoutItem *FlowLayout::itemAt(int index) const
-{
-    return m_eintraege.value(index);
-}
-
-QLayoutItem *FlowLayout::takeAt(int index)
-{
-    if (index < 0 || index >= m_eintraege.size())
-        return nullptr;
-    QLayoutItem *eintrag = m_eintraege.takeAt(index);
-    invalidate();
-    return eintrag;
 }
 
 Qt::Orientations FlowLayout::expandingDirections() const
@@ -55,9 +24,7 @@ QSize FlowLayout::mitRaendern(QSize groesse) const
 QSize FlowLayout::sizeHint() const
 {
     QSize zeile(0, 0);
-    for (const QLayoutItem *eintrag : m_eintraege) {
-        if (eintrag->isEmpty())
-            continue;
+    for (const QLayoutItem *eintrag : sichtbare()) {
         const QSize s = eintrag->sizeHint();
         zeile.rwidth() += s.width();
         zeile.setHeight(std::max(zeile.height(), s.height()));
@@ -68,10 +35,8 @@ QSize FlowLayout::sizeHint() const
 QSize FlowLayout::minimumSize() const
 {
     QSize groesste(0, 0);
-    for (const QLayoutItem *eintrag : m_eintraege) {
-        if (!eintrag->isEmpty())
-            groesste = groesste.expandedTo(eintrag->minimumSize());
-    }
+    for (const QLayoutItem *eintrag : sichtbare())
+        groesste = groesste.expandedTo(eintrag->minimumSize());
     return mitRaendern(groesste);
 }
 
@@ -92,9 +57,7 @@ void FlowLayout::setGeometry(const QRect &rect)
             links += s.width();
         }
     };
-    for (QLayoutItem *eintrag : m_eintraege) {
-        if (eintrag->isEmpty())
-            continue;
+    for (QLayoutItem *eintrag : sichtbare()) {
         const QSize s = eintrag->sizeHint();
         if (x > 0 && x + s.width() > innen.width()) {
             setzeZeile();

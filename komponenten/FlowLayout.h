@@ -1,8 +1,7 @@
 // Layout that lines its widgets up from the left in rows, without gaps.
 #pragma once
 
-#include <QLayout>
-#include <QList>
+#include "komponenten/Listenlayout.h"
 
 namespace komponenten {
 
@@ -12,18 +11,13 @@ namespace komponenten {
 // The preferred size is a single row holding everything: a flow that is
 // narrower than that wraps its last widgets into rows that a parent giving it
 // one row's height cuts off. There is deliberately no height-for-width.
-class FlowLayout : public QLayout
+class FlowLayout : public Listenlayout
 {
     Q_OBJECT
 
 public:
     explicit FlowLayout(QWidget *parent = nullptr);
-    ~FlowLayout() override;
 
-    void addItem(QLayoutItem *item) override;
-    int count() const override;
-    QLayoutItem *itemAt(int index) const override;
-    QLayoutItem *takeAt(int index) override;
     Qt::Orientations expandingDirections() const override;
     QSize sizeHint() const override;
     // As small as the largest single widget, so that the flow can be
@@ -33,8 +27,6 @@ public:
 
 private:
     QSize mitRaendern(QSize groesse) const;
-
-    QList<QLayoutItem *> m_eintraege;
 };
 
 } // namespace komponenten

@@ -5,6 +5,7 @@
 #include "komponenten/Erzeuge.h"
 #include "komponenten/VButton.h"
 #include "lokalisationsschicht/Resource.h"
+#include "support/Widgethilfen.h"
 
 #include <QDir>
 #include <QLabel>
@@ -17,14 +18,9 @@
 
 using namespace komponenten;
 using lokalisationsschicht::Resource;
+using kardolin_test::einpendeln;
 
 namespace {
-
-void einpendeln()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 // A section that shows both buttons, keeps no margin and records what it is asked and told.
 class Aufgabenbereich : public AusklappbarerBereich

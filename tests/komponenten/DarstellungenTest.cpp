@@ -4,6 +4,7 @@
 #include "komponenten/OkAbbrechenDialog.h"
 #include "komponenten/VButton.h"
 #include "komponenten/VertikaleDarstellung.h"
+#include "support/Widgethilfen.h"
 
 #include <QDialog>
 #include <QLayout>
@@ -14,27 +15,8 @@
 #include <memory>
 
 using namespace komponenten;
-
-namespace {
-
-void einpendeln()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
-// A widget with a fixed preferred size.
-class Kasten : public QWidget
-{
-public:
-    explicit Kasten(QSize groesse) : m_groesse(groesse) {}
-    QSize sizeHint() const override { return m_groesse; }
-
-private:
-    QSize m_groesse;
-};
-
-} // namespace
+using kardolin_test::einpendeln;
+using kardolin_test::Kasten;
 
 TEST(VertikaleDarstellungTest, StapeltSichtbareKinderMitZweiPixelnAbstand)
 {

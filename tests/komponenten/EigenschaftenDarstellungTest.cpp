@@ -6,6 +6,7 @@
 #include "komponenten/Erzeuge.h"
 #include "komponenten/VertikaleDarstellung.h"
 #include "komponenten/text/VTextPane.h"
+#include "support/Widgethilfen.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -18,14 +19,9 @@
 
 using namespace komponenten;
 using komponenten::text::VTextPane;
+using kardolin_test::einpendeln;
 
 namespace {
-
-void einpendeln()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 // Three properties: a whole number, a password and a multi-line note. It
 // records what the view commits and counts the questions for its rows.

@@ -4,6 +4,7 @@
 #include "komponenten/Hinweisfeld.h"
 #include "komponenten/text/HTMLTextFeld.h"
 #include "lokalisationsschicht/Resource.h"
+#include "support/Widgethilfen.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -15,14 +16,9 @@
 
 using namespace komponenten;
 using lokalisationsschicht::Resource;
+using kardolin_test::einpendeln;
 
 namespace {
-
-void einpendeln()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 QImage bildVon(const QLabel *label)
 {

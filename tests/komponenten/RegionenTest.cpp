@@ -3,6 +3,7 @@
 #include "komponenten/BorderLayoutPanel.h"
 #include "komponenten/BorderLayoutedDialog.h"
 #include "komponenten/Erzeuge.h"
+#include "support/Widgethilfen.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -13,28 +14,8 @@
 #include <memory>
 
 using namespace komponenten;
-
-namespace {
-
-void einpendeln()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
-// A widget with a fixed preferred size.
-class Kasten : public QWidget
-{
-public:
-    explicit Kasten(QSize groesse) : m_groesse(groesse) {}
-    QSize sizeHint() const override { return m_groesse; }
-    QSize minimumSizeHint() const override { return {0, 0}; }
-
-private:
-    QSize m_groesse;
-};
-
-} // namespace
+using kardolin_test::einpendeln;
+using kardolin_test::Kasten;
 
 TEST(BorderLayoutPanelTest, RegionenLiegenWoSieHingehoeren)
 {

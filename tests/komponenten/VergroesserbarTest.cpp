@@ -4,6 +4,7 @@
 #include "komponenten/Hintergrund.h"
 #include "komponenten/VergroesserbareKomponente.h"
 #include "komponenten/VergroesserbarerRahmen.h"
+#include "support/Widgethilfen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,14 +15,9 @@
 
 using namespace komponenten;
 using Cursor = VergroesserbarerRahmen::Cursor;
+using kardolin_test::einpendeln;
 
 namespace {
-
-void einpendeln()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 // A wrapper that records what its hooks are told.
 class Beobachtet : public VergroesserbareKomponente

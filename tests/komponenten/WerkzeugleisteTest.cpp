@@ -4,6 +4,7 @@
 #include "komponenten/RechterKnopfInWerkzeugleiste.h"
 #include "komponenten/VButton.h"
 #include "komponenten/VToolbar.h"
+#include "support/Widgethilfen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <memory>
 
 using namespace komponenten;
+using kardolin_test::einpendeln;
 
 namespace {
 
@@ -27,12 +29,6 @@ QIcon bildIcon(int breite, int hoehe)
     QPixmap bild(breite, hoehe);
     bild.fill(Qt::darkBlue);
     return QIcon(bild);
-}
-
-void einpendeln()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
 }
 
 // Texts of a popup's entries; a separator reads "|".
