@@ -33,6 +33,12 @@ DialogKoordinierungslinie::~DialogKoordinierungslinie()
     delete m_tabelle->getPanel();
 }
 
+void DialogKoordinierungslinie::done(int ergebnis)
+{
+    m_tabelle->stopEditing();
+    BorderLayoutedDialog::done(ergebnis);
+}
+
 void DialogKoordinierungslinie::bearbeiten(const std::shared_ptr<daten::KoordinierungsLinie> &linie)
 {
     const std::unique_ptr<DialogKoordinierungslinie> dialog(

@@ -42,6 +42,10 @@ public:
 
     komponenten::tabelle::VeraenderbareTabelle &getTabelle() const { return *m_tabelle; }
 
+    // However the dialog is closed, a reading still being typed is stored first,
+    // as Enter stores it.
+    void done(int ergebnis) override;
+
 private:
     // The table must go before its model: the dialog deletes it first.
     std::unique_ptr<tabellen::TabellenModellKoordinierungsAngabenEinerLinie> m_modell;

@@ -1,6 +1,8 @@
 // The program's one menu: map files, undo and redo, and the information window.
 #include "gemarkor/HauptMenu.h"
 
+#include "gemarkor/Gemarkor.h"
+#include "gemarkor/Hauptfenster.h"
 #include "gemarkor/MenuMnemonik.h"
 #include "gemarkor/Programminfo.h"
 #include "gemarkor/Rueckgaengig.h"
@@ -35,6 +37,18 @@ QAction *eintrag(QMenu *menu, const QString &text, const QIcon &icon, QKeyCombin
     return aktion;
 }
 
+// A command that reads or replaces the exercise first ends the cell editing
+// of the current main window as Enter would: the typed text is then part of
+// what is saved, counts as an unsaved change and is an edit to undo.
+std::function<void()> nachDerZellbearbeitung(void (*befehl)())
+{
+    return [befehl] {
+        if (Hauptfenster *fenster = Gemarkor::getHauptdialog())
+            fenster->beendeZellbearbeitung();
+        befehl();
+    };
+}
+
 void zeigeProgramminfo()
 {
     auto *info = komponenten::erzeuge<Programminfo>();
@@ -48,16 +62,16 @@ HauptMenu::HauptMenu() : m_hauptMenu(new QMenu(QStringLiteral("Menu")))
 {
     m_hauptMenu->setIcon(Resource::getIconHauptmenu().icon());
     eintrag(m_hauptMenu, QStringLiteral("Speichern &unter"), Resource::getIconMenuSave().icon(),
-            Qt::CTRL | Qt::Key_U, &SpeichernLaden::speichernUnter);
+            Qt::CTRL | Qt::Key_U, nachDerZellbearbeitung(&SpeichernLaden::speichernUnter));
     eintrag(m_hauptMenu, QStringLiteral("&Speichern"), Resource::getIconMenuSave().icon(), Qt::CTRL | Qt::Key_S,
-            &SpeichernLaden::speichern);
+            nachDerZellbearbeitung(&SpeichernLaden::speichern));
     eintrag(m_hauptMenu, QStringLiteral("&Laden"), Resource::getIconMenuLoad().icon(), Qt::CTRL | Qt::Key_O,
-            &SpeichernLaden::load);
+            nachDerZellbearbeitung(&SpeichernLaden::load));
     m_hauptMenu->addSeparator();
     m_rueckgaengig = eintrag(m_hauptMenu, QStringLiteral("Rückgängig"), Resource::getIconMenuUndo().icon(),
-                             Qt::CTRL | Qt::Key_Z, &Rueckgaengig::rueckgaengig);
+                             Qt::CTRL | Qt::Key_Z, nachDerZellbearbeitung(&Rueckgaengig::rueckgaengig));
     m_wiederholen = eintrag(m_hauptMenu, QStringLiteral("Wiederholen"), Resource::getIconMenuRedo().icon(),
-                            Qt::CTRL | Qt::Key_Y, &Rueckgaengig::wiederherstellen);
+                            Qt::CTRL | Qt::Key_Y, nachDerZellbearbeitung(&Rueckgaengig::wiederherstellen));
     m_rueckgaengig->setEnabled(false);
     m_wiederholen->setEnabled(false);
     m_hauptMenu->addSeparator();

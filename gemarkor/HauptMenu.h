@@ -18,8 +18,9 @@ namespace gemarkor {
 // Ctrl+S), "Laden" (L, Ctrl+O), separator, "Rückgängig" (Z, Ctrl+Z),
 // "Wiederholen" (Z, Ctrl+Y), separator, "Info" (I, Ctrl+I). The undo and the
 // redo entry start disabled; their texts and states change only through
-// aktualisieren. A failure of a command is caught by the application, which
-// logs it.
+// aktualisieren. Every entry but "Info" first ends the open cell editing of
+// the current main window. A failure of a command is caught by the
+// application, which logs it.
 class HauptMenu final : public RueckgaengigAnzeige
 {
 public:

@@ -19,8 +19,10 @@
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 #include "lokalisationsschicht/Resource.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QTabWidget>
 
@@ -47,11 +49,15 @@ Hauptfenster::Hauptfenster()
     leiste->addMenu(HauptMenu::gebeHauptmenu());
     setMenuBar(leiste);
 
-    connect(m_karten, &QTabWidget::currentChanged, this, [](int index) {
+    connect(m_karten, &QTabWidget::currentChanged, this, [this](int index) {
+        // Hiding the tab's table usually ends its editing already, through the
+        // editor's lost focus; not when the window is not the active one.
+        beendeZellbearbeitung();
         if (index == TAB_POLYGON)
             Mathematik::berechneKoordinatenNeu();
     });
     Mathematik::berechneKoordinatenNeu();
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 Hauptfenster::~Hauptfenster()
@@ -74,8 +80,38 @@ void Hauptfenster::fuegePolygonZeichnerHinzu()
     m_karten->addTab(panel, QStringLiteral("Polygon"));
 }
 
+void Hauptfenster::beendeZellbearbeitung()
+{
+    for (auto *tabelle : m_karten->findChildren<komponenten::tabelle::VeraenderbareTabelle *>())
+        tabelle->stopEditing();
+}
+
+// A key of the menu arrives first as a shortcut override at the focused
+// widget. A cell editor takes the undo and redo keys for its text; ending the
+// editing here instead lets the key go on to the menu's entry, which then
+// undoes or redoes (the typed text first, when it became an edit).
+bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() != QEvent::ShortcutOverride || !objekt->isWidgetType()
+        || static_cast<QWidget *>(objekt)->window() != this)
+        return false;
+    const QKeySequence taste(static_cast<QKeyEvent *>(ereignis)->keyCombination());
+    if (taste != HauptMenu::getmUndo()->shortcut() && taste != HauptMenu::getmRedo()->shortcut())
+        return false;
+    for (QObject *o = objekt; o != nullptr; o = o->parent()) {
+        if (auto *tabelle = qobject_cast<komponenten::tabelle::VeraenderbareTabelle *>(o)) {
+            if (!tabelle->isEditing())
+                return false;
+            tabelle->stopEditing();
+            return true;
+        }
+    }
+    return false;
+}
+
 void Hauptfenster::closeEvent(QCloseEvent *ereignis)
 {
+    beendeZellbearbeitung();
     if (Rueckgaengig::isVeraenderungen()
         && Dialoge::aktuell().jaNeinFrage(QStringLiteral("Schließen?"),
                                           QStringLiteral("Es existieren ungespeicherte Änderungen. Trotzdem schließen?"))

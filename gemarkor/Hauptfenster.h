@@ -29,6 +29,12 @@ namespace gemarkor {
 // user is asked "Es existieren ungespeicherte Änderungen. Trotzdem schließen?"
 // and only the yes answer closes it. A closed window is released and ends the
 // program, whatever other windows are open.
+//
+// A cell still being edited is ended as Enter ends it, so that its text is an
+// undoable edit and an unsaved change, before the window closes, before another
+// tab is shown and before a command of the menu runs (HauptMenu asks for it).
+// The menu's undo and redo keys reach the menu from an open cell editor, whose
+// text field would take them for its own text.
 class Hauptfenster final : public QMainWindow
 {
     Q_OBJECT
@@ -47,8 +53,12 @@ public:
     // The hint panel: built with the window, never placed in it.
     komponenten::Hinweisfeld *getErklaerung() const { return m_erklaerung.get(); }
 
+    // Ends the open cell editing of this window's tables, as Enter does.
+    void beendeZellbearbeitung();
+
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     // Adds an editable table over `modell` as the tab `titel`.

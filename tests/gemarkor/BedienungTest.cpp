@@ -1,7 +1,10 @@
 // End-to-end test: a user types a closed square into the real window, computes it, saves it and loads it again.
 #include "ProgrammUmgebung.h"
 
+#include "gemarkor/Kartenformat.h"
+#include "gemarkor/daten/KoordinierungsLinie.h"
 #include "gemarkor/daten/Laengenmessung.h"
+#include "gemarkor/daten/Vermessungspraktikum.h"
 #include "gemarkor/daten/Winkelmessung.h"
 #include "komponenten/VButton.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
@@ -55,8 +58,8 @@ protected:
     }
 
     // Adds a row with the add button and types its cells from the first on,
-    // Tab between them and Enter after the last.
-    static void zeile(int tab, const QStringList &zellen)
+    // Tab between them and Enter after the last (or the last left open).
+    static void zeile(int tab, const QStringList &zellen, bool abschliessen = true)
     {
         klickeTab(tab);
         VeraenderbareTabelle &t = tabelle(tab);
@@ -65,8 +68,30 @@ protected:
             QWidget *editor = QApplication::focusWidget();
             ASSERT_NE(editor, nullptr);
             QTest::keyClicks(editor, zellen.at(i));
-            QTest::keyClick(editor, i + 1 < zellen.size() ? Qt::Key_Tab : Qt::Key_Return);
+            if (i + 1 < zellen.size())
+                QTest::keyClick(editor, Qt::Key_Tab);
+            else if (abschliessen)
+                QTest::keyClick(editor, Qt::Key_Return);
         }
+        ASSERT_EQ(t.isEditing(), !abschliessen);
+    }
+
+    // Types into an existing cell, after its text, opening the editor with the
+    // first key; no Enter.
+    static void tippe(int tab, int zeile, int spalte, const QString &text)
+    {
+        klickeTab(tab);
+        VeraenderbareTabelle &t = tabelle(tab);
+        t.waehleZelle(zeile, spalte);
+        QTest::keyClicks(&t, text.left(1));
+        ASSERT_TRUE(t.isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    }
+
+    // A key pressed where the user's typing goes.
+    static void taste(QKeyCombination kombination)
+    {
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(kombination));
     }
 
     // Every cell text of a table, row by row.
@@ -289,6 +314,106 @@ TEST_F(BedienungTest, EigeneDateiUnterPosixZeitzoneWirdGelesen)
     EXPECT_EQ(fenster().windowTitle(), QStringLiteral("Kardolin - posix.vtq"));
     EXPECT_EQ(gemarkor::Gemarkordaten::getLaengen().at(0)->getDatum(), laenge);
     EXPECT_EQ(gemarkor::Gemarkordaten::getWinkel().at(0)->getDatum(), winkel);
+}
+
+// What is typed into a cell belongs to the exercise before any command reads
+// or replaces it, as if Enter had been pressed: it is saved, it is an unsaved
+// change, it keeps another tab from hiding it.
+TEST_F(BedienungTest, GetippterTextGehtInJedenBefehlEin)
+{
+    starte();
+    aktiviere(fenster());
+    zeile(PUNKTE, {"E"}, false);
+    const QString datei = pfad(QStringLiteral("offen.vtq"));
+    dialoge->waehleDatei(datei);
+    taste(Qt::CTRL | Qt::Key_S);
+    EXPECT_FALSE(tabelle(PUNKTE).isEditing());
+    QFile gespeichert(datei);
+    ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
+    const auto gelesen = gemarkor::Kartenformat::lese(gespeichert);
+    ASSERT_EQ(gelesen->getAktiveKarte()->getPunkte().size(), 1);
+    EXPECT_EQ(gelesen->getAktiveKarte()->getPunkte()[0]->getName(), QStringLiteral("E"));
+    EXPECT_FALSE(gemarkor::Rueckgaengig::isVeraenderungen());
+
+    // Loading asks first, since the typed text is an unsaved change.
+    tippe(PUNKTE, 0, 1, QStringLiteral("Ecke"));
+    dialoge->vergiss();
+    taste(Qt::CTRL | Qt::Key_O);
+    ASSERT_FALSE(dialoge->aufrufe().empty());
+    EXPECT_EQ(dialoge->aufrufe().front().titel, QStringLiteral("Laden?"));
+    EXPECT_EQ(texte(PUNKTE).at(0).section(QLatin1Char('|'), 0, 1), QStringLiteral("E|Ecke"));
+
+    // Closing asks too; the no answer keeps the window and the text.
+    gemarkor::Rueckgaengig::setVeraenderungen(false);
+    tippe(PUNKTE, 0, 0, QStringLiteral("Start"));
+    dialoge->vergiss();
+    fenster().close();
+    ASSERT_EQ(dialoge->aufrufe().size(), 1);
+    EXPECT_EQ(dialoge->aufrufe().front().titel, QStringLiteral("Schließen?"));
+    EXPECT_TRUE(fenster().isVisible());
+    EXPECT_EQ(spalte(PUNKTE, 0), QStringList{"EStart"});
+
+    tippe(PUNKTE, 0, 1, QStringLiteral(" Sued"));
+    klickeTab(WINKEL);
+    EXPECT_FALSE(tabelle(PUNKTE).isEditing());
+    EXPECT_EQ(spalte(PUNKTE, 1), QStringList{"Ecke Sued"});
+}
+
+// Undo and redo with a cell open: the typed text becomes an edit first, so an
+// undo takes it back and a redo brings it again, from the keys in the editor
+// as from the menu.
+TEST_F(BedienungTest, RueckgaengigMitOffenerZelle)
+{
+    starte();
+    aktiviere(fenster());
+    zeile(PUNKTE, {"E", "Ecke"});
+    zeile(PUNKTE, {"F", "Mitte"}, false);
+
+    taste(Qt::CTRL | Qt::Key_Z);
+    EXPECT_FALSE(tabelle(PUNKTE).isEditing());
+    EXPECT_EQ(spalte(PUNKTE, 1), QStringList({"Ecke", ""}));
+    EXPECT_EQ(gemarkor::HauptMenu::getmRedo()->text(), QStringLiteral("Wiederherstellen: Punktbeschreibung ändern"));
+    taste(Qt::CTRL | Qt::Key_Y);
+    EXPECT_EQ(spalte(PUNKTE, 1), QStringList({"Ecke", "Mitte"}));
+
+    tippe(PUNKTE, 0, 1, QStringLiteral("nspitze"));
+    gemarkor::HauptMenu::getmUndo()->trigger();
+    EXPECT_FALSE(tabelle(PUNKTE).isEditing());
+    EXPECT_EQ(spalte(PUNKTE, 1), QStringList({"Ecke", "Mitte"}));
+    gemarkor::HauptMenu::getmRedo()->trigger();
+    EXPECT_EQ(spalte(PUNKTE, 1), QStringList({"Eckenspitze", "Mitte"}));
+}
+
+// However the measuring-line dialog is closed, the reading being typed stays.
+TEST_F(BedienungTest, DerLiniendialogBehaeltDieGetippteAngabe)
+{
+    starte();
+    aktiviere(fenster());
+    zeile(KOORDINIERUNGEN, {"L1", "A", "B"});
+    VeraenderbareTabelle &linien = tabelle(KOORDINIERUNGEN);
+    linien.waehleZelle(0, 3);
+    bool getippt = false;
+    // Stands for the user in the modal dialog: a new reading, 3 typed as its x,
+    // closed.
+    QTimer::singleShot(0, [&getippt] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto *angaben = dialog->findChild<VeraenderbareTabelle *>();
+        QTest::mouseClick(angaben->getButtonAdd(), Qt::LeftButton);
+        // The offscreen platform does not activate the dialog: its own focus
+        // widget is where the user types.
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("3"));
+        getippt = angaben->isEditing();
+        dialog->close();
+    });
+    QTest::keyClick(&linien, Qt::Key_Return);
+    EXPECT_TRUE(getippt);
+    const auto &angaben = gemarkor::Gemarkordaten::getKoordinierungsLinien().at(0)->getPunkte();
+    ASSERT_EQ(angaben.size(), 1);
+    EXPECT_EQ(angaben[0]->getX(), 3.0);
+    EXPECT_EQ(gemarkor::HauptMenu::getmUndo()->text().section(QLatin1Char(':'), 0, 0), QStringLiteral("Rückgängig"));
 }
 
 } // namespace
