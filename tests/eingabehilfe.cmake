@@ -1,3 +1,4 @@
 # Tests of the input helps and of how the kit shows them.
 kardolin_test(eingabehilfe_test GUI LIBS kardolin_kit
-  SOURCES eingabehilfen/EingabeHilfeTest.cpp komponenten/tabelle/TabellenEingabeHilfeTest.cpp)
+  SOURCES eingabehilfen/EingabeHilfeTest.cpp eingabehilfen/EingabeHilfeListenerTest.cpp
+          komponenten/tabelle/TabellenEingabeHilfeTest.cpp)
