@@ -3,6 +3,7 @@
 
 #include "hilfsklassen/Funktionen.h"
 #include "komponenten/Bildschirmschrift.h"
+#include "komponenten/Prozentdiagramm.h"
 #include "komponenten/tabelle/MehrzeiligerZellenEditor.h"
 #include "komponenten/tabelle/TabellenModell.h"
 #include "komponenten/tabelle/Zeilensortierung.h"
@@ -32,7 +33,6 @@ namespace komponenten::tabelle {
 namespace {
 
 const QColor GITTERFARBE(200, 200, 200);
-const QColor DIAGRAMMFARBE(192, 192, 192);
 constexpr int HOEHE_BEIM_MESSEN = 100;
 constexpr qreal NAEHE_ZUR_GRENZE = 1.1;
 
@@ -403,15 +403,7 @@ void MehrzeiligeTabelle::paintBack(QPainter &g, int row, int column, const QRect
     const int prozent = modell->getProzentDiagramm(row, column);
     if (prozent != -1) {
         const int durchmesser = bounds.height() - 2 * d;
-        const QRect kreis(bounds.width() - durchmesser - d, d, durchmesser, durchmesser);
-        g.save();
-        g.setPen(Qt::NoPen);
-        g.setBrush(DIAGRAMMFARBE);
-        g.drawPie(kreis, 90 * 16, static_cast<int>(prozent * 3.6) * 16);
-        g.setPen(DIAGRAMMFARBE);
-        g.setBrush(Qt::NoBrush);
-        g.drawArc(kreis, 0, 360 * 16);
-        g.restore();
+        maleProzentdiagramm(g, QRect(bounds.width() - durchmesser - d, d, durchmesser, durchmesser), prozent);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "eingabehilfen/EingabeHilfeText.h"
 #include "eingabehilfen/EingabePruefer.h"
 #include "komponenten/Klickfilter.h"
+#include "komponenten/Prozentdiagramm.h"
 #include "komponenten/text/FormelHighlighter.h"
 #include "komponenten/text/Textaenderungen.h"
 #include "lokalisationsschicht/Style.h"
@@ -18,8 +19,6 @@
 namespace komponenten::text {
 
 namespace {
-
-const QColor DIAGRAMMFARBE(192, 192, 192);
 
 constexpr int ICON_SLOT = 18;
 constexpr int DIAGRAMM_RECHTS = 16;
@@ -142,15 +141,8 @@ void VTextPane::paintIcons(QPainter &g)
 
 void VTextPane::paintPercentDiagramm(QPainter &g)
 {
-    const QRect kreis(width() - DIAGRAMM_RECHTS, DIAGRAMM_OBEN, DIAGRAMM_GROESSE, DIAGRAMM_GROESSE);
-    g.save();
-    g.setPen(Qt::NoPen);
-    g.setBrush(DIAGRAMMFARBE);
-    g.drawPie(kreis, 90 * 16, static_cast<int>(prozent * 3.6) * 16);
-    g.setPen(DIAGRAMMFARBE);
-    g.setBrush(Qt::NoBrush);
-    g.drawArc(kreis, 0, 360 * 16);
-    g.restore();
+    maleProzentdiagramm(g, QRect(width() - DIAGRAMM_RECHTS, DIAGRAMM_OBEN, DIAGRAMM_GROESSE, DIAGRAMM_GROESSE),
+                        prozent);
 }
 
 } // namespace komponenten::text

@@ -2,17 +2,14 @@
 #include "eingabehilfen/EingabeHilfeListener.h"
 
 #include "eingabehilfen/EingabeHilfeFenster.h"
-#include "eingabehilfen/EingabeHilfeText.h"
+#include "eingabehilfen/Testhilfen.h"
 #include "komponenten/Klickfolge.h"
-#include "komponenten/tabelle/ProtokollModell.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 #include "komponenten/text/HTMLTextFeld.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -21,37 +18,6 @@ using eingabehilfen::EingabeHilfeListener;
 using komponenten::tabelle::VeraenderbareTabelle;
 
 namespace {
-
-class PanelHilfe : public eingabehilfen::EingabeHilfe
-{
-public:
-    QWidget *getPanel(QTextEdit *feld, QDialog *dialog) override
-    {
-        this->feld = feld;
-        this->dialog = dialog;
-        return new QLabel(QStringLiteral("Palette"));
-    }
-    QTextEdit *feld = nullptr;
-    QPointer<QDialog> dialog;
-};
-
-// Cell (1, 1) offers a text help, cell (2, 0) a help with a panel.
-class HilfeModell : public kardolin_test::ProtokollModell
-{
-public:
-    using ProtokollModell::ProtokollModell;
-    std::shared_ptr<eingabehilfen::EingabeHilfe> getEingabeHilfe(int row, int column) const override
-    {
-        if (row == 1 && column == 1)
-            return textHilfe;
-        if (row == 2 && column == 0)
-            return panelHilfe;
-        return nullptr;
-    }
-    std::shared_ptr<eingabehilfen::EingabeHilfeText> textHilfe =
-        std::make_shared<eingabehilfen::EingabeHilfeText>(QStringList{QStringLiteral("Eiche")});
-    std::shared_ptr<PanelHilfe> panelHilfe = std::make_shared<PanelHilfe>();
-};
 
 class EingabeHilfeListenerTest : public ::testing::Test
 {
@@ -71,7 +37,7 @@ protected:
         zeit += 10000;
     }
 
-    HilfeModell modell{4, 2};
+    kardolin_test::HilfeModell modell{4, 2};
     VeraenderbareTabelle *tabelle = nullptr;
     std::unique_ptr<QWidget> panel;
     komponenten::text::HTMLTextFeld feld;

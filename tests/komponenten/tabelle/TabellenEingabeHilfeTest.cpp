@@ -1,16 +1,13 @@
 // The input help of a table cell: the dialog's help fills the cell's own editor, and what it enters reaches the cell.
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 
-#include "eingabehilfen/EingabeHilfe.h"
 #include "eingabehilfen/EingabeHilfeFenster.h"
-#include "komponenten/tabelle/ProtokollModell.h"
+#include "eingabehilfen/Testhilfen.h"
 #include "komponenten/text/HTMLTextFeld.h"
 #include "support/Zellenmaus.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
-#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,31 +15,6 @@
 using komponenten::tabelle::VeraenderbareTabelle;
 
 namespace {
-
-class FeldHilfe : public eingabehilfen::EingabeHilfe
-{
-public:
-    QWidget *getPanel(QTextEdit *feld, QDialog *dialog) override
-    {
-        this->feld = feld;
-        this->dialog = dialog;
-        return new QLabel(QStringLiteral("Palette"));
-    }
-    QPointer<QTextEdit> feld;
-    QPointer<QDialog> dialog;
-    int gefragt = 0;
-};
-
-class HilfeModell : public kardolin_test::ProtokollModell
-{
-public:
-    using ProtokollModell::ProtokollModell;
-    std::shared_ptr<eingabehilfen::EingabeHilfe> getEingabeHilfe(int row, int column) const override
-    {
-        return row == 2 && column == 1 ? hilfe : nullptr;
-    }
-    std::shared_ptr<FeldHilfe> hilfe = std::make_shared<FeldHilfe>();
-};
 
 class TabellenEingabeHilfe : public ::testing::Test
 {
@@ -56,19 +28,19 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
     }
 
-    // Middle click on cell (2, 1); the help's dialog.
+    // Middle click on cell (2, 0); the help's dialog.
     QDialog *oeffneHilfe()
     {
-        kardolin_test::klickeZelle(*tabelle, 2, 1, Qt::MiddleButton);
+        kardolin_test::klickeZelle(*tabelle, 2, 0, Qt::MiddleButton);
         QApplication::processEvents();
         modell.nimmProtokoll();
-        return modell.hilfe->dialog;
+        return modell.panelHilfe->dialog;
     }
 
     // The cell edits recorded since the last call.
     QStringList gespeichert() { return modell.nimmProtokoll().filter(QStringLiteral("setValueAt")); }
 
-    HilfeModell modell{4, 3};
+    kardolin_test::HilfeModell modell{4, 3};
     VeraenderbareTabelle *tabelle = nullptr;
     std::unique_ptr<QWidget> panel;
 };
@@ -80,16 +52,16 @@ TEST_F(TabellenEingabeHilfe, DieHilfeFuelltDenEditorDerZelleUndDerTextKommtInDie
     QDialog *dialog = oeffneHilfe();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    ASSERT_NE(modell.hilfe->feld, nullptr);
-    EXPECT_EQ(modell.hilfe->feld, tabelle->getEditorFeld()) << "the cell editor's own field";
+    ASSERT_NE(modell.panelHilfe->feld, nullptr);
+    EXPECT_EQ(modell.panelHilfe->feld, tabelle->getEditorFeld()) << "the cell editor's own field";
     EXPECT_EQ(tabelle->getEditingRow(), 2);
-    EXPECT_EQ(tabelle->getEditingColumn(), 1);
+    EXPECT_EQ(tabelle->getEditingColumn(), 0);
     EXPECT_EQ(tabelle->getEditorFeld()->getText(), QString()) << "prepared with an empty text";
     EXPECT_EQ(gespeichert(), QStringList()) << "the dialog taking the focus stores nothing";
 
-    modell.hilfe->feld->setPlainText(QStringLiteral("\\pi "));
+    modell.panelHilfe->feld->setPlainText(QStringLiteral("\\pi "));
     dialog->close();
-    EXPECT_EQ(gespeichert(), QStringList{QStringLiteral("setValueAt(2,1,\\pi )")});
+    EXPECT_EQ(gespeichert(), QStringList{QStringLiteral("setValueAt(2,0,\\pi )")});
     EXPECT_FALSE(tabelle->isEditing());
 }
 
@@ -100,7 +72,7 @@ TEST_F(TabellenEingabeHilfe, OhneEingabeBehaeltDieZelleIhrenText)
     dialog->close();
     EXPECT_EQ(gespeichert(), QStringList());
     EXPECT_FALSE(tabelle->isEditing());
-    EXPECT_EQ(modell.getValueAt(2, 1).toString(), QStringLiteral("z2s1"));
+    EXPECT_EQ(modell.getValueAt(2, 0).toString(), QStringLiteral("z2s0"));
 }
 
 TEST_F(TabellenEingabeHilfe, EineZelleOhneEditorGibtDerHilfeKeinFeld)
@@ -108,7 +80,7 @@ TEST_F(TabellenEingabeHilfe, EineZelleOhneEditorGibtDerHilfeKeinFeld)
     modell.editierbar = false;
     QDialog *dialog = oeffneHilfe();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(modell.hilfe->feld, nullptr);
+    EXPECT_EQ(modell.panelHilfe->feld, nullptr);
     EXPECT_FALSE(tabelle->isEditing());
     delete dialog;
 }
@@ -117,7 +89,7 @@ TEST_F(TabellenEingabeHilfe, DerDialogStehtAufDemBildschirmDerTabelle)
 {
     QDialog *dialog = oeffneHilfe();
     ASSERT_NE(dialog, nullptr);
-    const QPoint zeiger = tabelle->viewport()->mapToGlobal(kardolin_test::zellenRechteck(*tabelle, 2, 1).center());
+    const QPoint zeiger = tabelle->viewport()->mapToGlobal(kardolin_test::zellenRechteck(*tabelle, 2, 0).center());
     const QSize groesse = dialog->size();
     EXPECT_EQ(dialog->pos(),
               eingabehilfen::EingabeHilfeFenster::position(zeiger, groesse, tabelle->screen()->geometry(),

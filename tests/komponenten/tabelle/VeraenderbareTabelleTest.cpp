@@ -1,7 +1,7 @@
 // Tests of the editable table: tool bar by mask, row buttons, context menu, Tab and Enter, font zoom, empty-table hint.
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 
-#include "eingabehilfen/EingabeHilfeText.h"
+#include "eingabehilfen/Testhilfen.h"
 #include "gemarkor/Meldungen.h"
 #include "komponenten/Erzeuge.h"
 #include "komponenten/VButton.h"
@@ -34,43 +34,6 @@ using kardolin_test::klickeZelle;
 using kardolin_test::zellenRechteck;
 
 namespace {
-
-// A text help for cell (1, 1) and a help with a panel for cell (2, 0).
-class TextHilfe : public eingabehilfen::EingabeHilfeText
-{
-public:
-    TextHilfe() : EingabeHilfeText(QStringList()) {}
-    std::unique_ptr<QMenu> getPopup(QTextEdit *) override { return std::make_unique<QMenu>(); }
-    std::unique_ptr<QMenu> getPopup(VeraenderbareTabelle *, int row, int column) override
-    {
-        gefragt = {row, column};
-        auto menu = std::make_unique<QMenu>();
-        menu->addAction(QStringLiteral("Eiche"));
-        return menu;
-    }
-    std::pair<int, int> gefragt{-1, -1};
-};
-
-class PanelHilfe : public eingabehilfen::EingabeHilfe
-{
-public:
-    QWidget *getPanel(QTextEdit *, QDialog *) override { return new QLabel(QStringLiteral("Palette")); }
-};
-
-class HilfeModell : public ProtokollModell
-{
-public:
-    using ProtokollModell::ProtokollModell;
-    std::shared_ptr<eingabehilfen::EingabeHilfe> getEingabeHilfe(int row, int column) const override
-    {
-        if (row == 1 && column == 1)
-            return textHilfe;
-        if (row == 2 && column == 0)
-            return std::make_shared<PanelHilfe>();
-        return nullptr;
-    }
-    std::shared_ptr<TextHilfe> textHilfe = std::make_shared<TextHilfe>();
-};
 
 class VeraenderbareTabelleTest : public ::testing::Test
 {
@@ -179,7 +142,7 @@ protected:
     QTemporaryDir ordner;
     QString vorher;
     kardolin_test::SkriptDialogeInstalliert dialoge;
-    HilfeModell modell{5, 3};
+    kardolin_test::HilfeModell modell{5, 3};
     VeraenderbareTabelle *tabelle = nullptr;
     std::unique_ptr<QWidget> panel;
 };
@@ -541,12 +504,15 @@ TEST_F(VeraenderbareTabelleTest, DerMittelklickOeffnetDieEingabehilfeDerZelle)
 
     klicke(1, 1, Qt::MiddleButton);
     EXPECT_EQ(tabelle->getSelectedRows(), QList<int>{1});
-    EXPECT_EQ(modell.textHilfe->gefragt, std::make_pair(1, 1));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Eiche"));
     const QRect r = zelle(1, 1);
     EXPECT_EQ(menu->pos(), tabelle->viewport()->mapToGlobal(QPoint(r.left(), r.top() + r.height())));
+    modell.nimmProtokoll();
+    menu->actions().first()->trigger();
+    EXPECT_EQ(modell.nimmProtokoll().filter(QStringLiteral("setValueAt")),
+              QStringList{QStringLiteral("setValueAt(1,1,Eiche)")});
     menu->close();
 
     klicke(2, 0, Qt::MiddleButton);
@@ -622,10 +588,12 @@ TEST_F(VeraenderbareTabelleTest, InDerSortiertenTabelleTreffenMausUndTastenDieZe
 
     // The input help of the model's cell, below the place where it is shown.
     klicke(1, 1, Qt::MiddleButton);
-    EXPECT_EQ(modell.textHilfe->gefragt, std::make_pair(1, 1));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->pos(), tabelle->viewport()->mapToGlobal(zelle(1, 1).bottomLeft() + QPoint(0, 1)));
+    modell.nimmProtokoll();
+    menu->actions().first()->trigger();
+    EXPECT_EQ(modell.nimmProtokoll().filter(QStringLiteral("setValueAt")), QStringList{"setValueAt(1,1,Eiche)"});
     menu->close();
 
     // DELETE empties the model's cell.

@@ -3,6 +3,7 @@
 
 #include "eingabehilfen/EingabeHilfeText.h"
 #include "eingabehilfen/EingabePrueferInt.h"
+#include "eingabehilfen/Testhilfen.h"
 #include "komponenten/Klickfolge.h"
 #include "komponenten/text/FormelHighlighter.h"
 
@@ -25,20 +26,6 @@ namespace {
 const QColor GRUEN(0, 200, 0);
 const QColor ROT(255, 0, 0);
 const QColor HELLGRAU(192, 192, 192);
-
-// A help with a panel; remembers what it was asked for.
-class PanelHilfe : public eingabehilfen::EingabeHilfe
-{
-public:
-    QWidget *getPanel(QTextEdit *feld, QDialog *dialog) override
-    {
-        gefragtFuer = feld;
-        gefragtIn = dialog;
-        return new QLabel(QStringLiteral("Palette"));
-    }
-    QTextEdit *gefragtFuer = nullptr;
-    QDialog *gefragtIn = nullptr;
-};
 
 QColor textfarbe(const VTextPane &pane)
 {
@@ -303,7 +290,7 @@ TEST(VTextPane, NurDerDritteKlickEinerFolgeOeffnetDieTexthilfe)
 
 TEST(VTextPane, EineAndereHilfeZeigtIhrPanelImDialogAmZeiger)
 {
-    auto hilfe = std::make_shared<PanelHilfe>();
+    auto hilfe = std::make_shared<kardolin_test::PanelHilfe>();
     VTextPane pane(true, nullptr, hilfe);
     pane.resize(120, 30);
     pane.show();
@@ -312,8 +299,8 @@ TEST(VTextPane, EineAndereHilfeZeigtIhrPanelImDialogAmZeiger)
 
     QDialog *dialog = offenerDialog(QStringLiteral("Eingabehilfe"));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(hilfe->gefragtFuer, &pane);
-    EXPECT_EQ(hilfe->gefragtIn, dialog);
+    EXPECT_EQ(hilfe->feld, &pane);
+    EXPECT_EQ(hilfe->dialog, dialog);
     EXPECT_EQ(dialog->parent(), nullptr);
     EXPECT_FALSE(dialog->isModal());
     auto *panel = dialog->findChild<QLabel *>();
