@@ -1,5 +1,7 @@
-// A user action of the kit that can be undone: what performing, undoing and refreshing do.
+// A user action of the kit that records itself in the undo history each time it is performed.
 #pragma once
+
+#include "gemarkor/EreignisSchritte.h"
 
 #include <QAction>
 #include <QIcon>
@@ -8,23 +10,30 @@
 namespace aktionen {
 
 // The name is the label of buttons and menu entries and the name of the event's
-// entry in the undo history; the history undoes an event with rueckgaengig() and
-// redoes it with ausfuehren(), each followed by darstellungAktualisieren().
-class Ereignis : public QAction
+// entry in the undo history. Subclasses fill in the three hooks; the history
+// undoes an event with rueckgaengig() and redoes it with ausfuehren(), each
+// followed by darstellungAktualisieren().
+class Ereignis : public QAction, public gemarkor::EreignisSchritte
 {
-public:
-    explicit Ereignis(const QString &name, QObject *parent = nullptr) : QAction(name, parent) {}
-    Ereignis(const QString &name, const QIcon &icon, QObject *parent = nullptr)
-        : QAction(icon, name, parent)
-    {
-    }
+    Q_OBJECT
 
-    // Performs the event.
-    virtual void ausfuehren() {}
-    // Refreshes whatever shows the event's effect.
-    virtual void darstellungAktualisieren() {}
-    // Reverts the event.
-    virtual void rueckgaengig() {}
+public:
+    explicit Ereignis(const QString &name, QObject *parent = nullptr);
+    Ereignis(const QString &name, const QIcon &icon, QObject *parent = nullptr);
+
+    // Runs when the action is triggered: ausfuehren(), then the record in the
+    // undo history (which sets the unsaved-changes flag and refreshes the
+    // menu), then darstellungAktualisieren(). When ausfuehren() throws, nothing
+    // is recorded and the failure passes on.
+    void actionPerformed();
+
+    QString ereignisName() const override;
+    // Performs the event; nothing here.
+    void ausfuehren() override {}
+    // Refreshes whatever shows the event's effect; nothing here.
+    void darstellungAktualisieren() override {}
+    // Reverts the event; nothing here.
+    void rueckgaengig() override {}
 };
 
 } // namespace aktionen

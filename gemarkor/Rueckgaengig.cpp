@@ -19,6 +19,38 @@ struct Verlauf
     RueckgaengigAnzeige *anzeige = nullptr;
 };
 
+// The history's edit for a recorded kit event. It does not own the event; once
+// the event is destroyed, its undo and redo do nothing and it has no name.
+class EreignisAktion : public Aktion
+{
+public:
+    explicit EreignisAktion(EreignisSchritte &ereignis)
+        : m_ereignis(ereignis), m_lebenszeichen(ereignis.lebenszeichen())
+    {
+    }
+
+    std::optional<QString> getPresentationName() const override
+    {
+        if (m_lebenszeichen.expired())
+            return std::nullopt;
+        return m_ereignis.ereignisName();
+    }
+    void redo() override { rufe(&EreignisSchritte::ausfuehren); }
+    void undo() override { rufe(&EreignisSchritte::rueckgaengig); }
+
+private:
+    void rufe(void (EreignisSchritte::*haken)())
+    {
+        if (m_lebenszeichen.expired())
+            return;
+        (m_ereignis.*haken)();
+        m_ereignis.darstellungAktualisieren();
+    }
+
+    EreignisSchritte &m_ereignis;
+    std::weak_ptr<const void> m_lebenszeichen;
+};
+
 Verlauf &verlauf()
 {
     static Verlauf verlauf;
@@ -59,11 +91,13 @@ void Rueckgaengig::fuegeAktionHinzu(std::unique_ptr<Aktion> aktion)
     hauptMenuAktualisieren();
 }
 
-void Rueckgaengig::ereignisHinzufuegen(std::unique_ptr<Aktion> ereignisAktion)
+void Rueckgaengig::ereignisHinzufuegen(EreignisSchritte &ereignis)
 {
     Verlauf &v = verlauf();
     std::lock_guard<std::recursive_mutex> gesperrt(v.sperre);
-    v.liste.hinzufuegen(std::move(ereignisAktion));
+    v.liste.hinzufuegen(std::make_shared<EreignisAktion>(ereignis));
+    v.veraenderungen = true;
+    hauptMenuAktualisieren();
 }
 
 void Rueckgaengig::hauptMenuAktualisieren()

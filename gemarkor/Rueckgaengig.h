@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gemarkor/Aktion.h"
+#include "gemarkor/EreignisSchritte.h"
 #include "gemarkor/RueckgaengigAnzeige.h"
 
 #include <memory>
@@ -27,9 +28,11 @@ public:
     // fails, the edit is taken out again, the menu is told the new state and the
     // failure passes on; the flag stays as it was.
     static void fuegeAktionHinzu(std::unique_ptr<Aktion> aktion);
-    // Adds the wrapper edit of a kit event that has performed itself: nothing
-    // is performed, the flag and the menu stay as they are.
-    static void ereignisHinzufuegen(std::unique_ptr<Aktion> ereignisAktion);
+    // Records a kit event that has just performed itself (the event calls this
+    // only after its work succeeded): adds an edit whose undo and redo call the
+    // event's hooks, without performing anything, then sets the flag and
+    // reports to the menu, since the event changed data.
+    static void ereignisHinzufuegen(EreignisSchritte &ereignis);
     // Tells the menu whether an undo and a redo are possible, and their texts.
     static void hauptMenuAktualisieren();
     // Undoes the last done edit, sets the flag and reports to the menu. With

@@ -2,6 +2,7 @@
 #include "eingabehilfen/EingabeBlocker.h"
 #include "eingabehilfen/EingabePrueferDatum.h"
 #include "eingabehilfen/EingabePrueferFloat.h"
+#include "eingabehilfen/EingabePrueferKeyListener.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -31,4 +32,15 @@ TEST(EingabeBlocker, DatumLaesstNurZiffernPunktUndVierTastenDurch)
     QTest::keyClick(&feld, Qt::Key_Left);
     QTest::keyClick(&feld, Qt::Key_Backspace);
     EXPECT_EQ(feld.text(), "6.4202");
+}
+
+TEST(EingabeBlocker, KeyListenerLaesstDasFeldUnberuehrt)
+{
+    QLineEdit feld;
+    feld.installEventFilter(new EingabeBlocker(EingabePrueferKeyListener(), &feld));
+    QTest::keyClicks(&feld, "a-1,5x.2");
+    EXPECT_EQ(feld.text(), "a-1,5x.2");
+    QTest::keyClick(&feld, Qt::Key_Home);
+    QTest::keyClick(&feld, Qt::Key_Delete);
+    EXPECT_EQ(feld.text(), "-1,5x.2");
 }

@@ -2,6 +2,7 @@
 #include "eingabehilfen/EingabePrueferDatum.h"
 #include "eingabehilfen/EingabePrueferFloat.h"
 #include "eingabehilfen/EingabePrueferInt.h"
+#include "eingabehilfen/EingabePrueferKeyListener.h"
 #include "eingabehilfen/EingabePrueferUhrzeit.h"
 #include "eingabehilfen/FloatAlsDouble.h"
 #include "support/SkriptDialoge.h"
@@ -186,6 +187,18 @@ TEST(Tastenfilter, DatumSiehtTastendruecke)
              {Qt::Key_Minus, "-"}, {Qt::Key_A, "a"}, {Qt::Key_Home, ""}, {Qt::Key_Tab, "\t"},
              {Qt::Key_Shift, ""}, {Qt::Key_Up, ""}}) {
         EXPECT_TRUE(filter.verschluckt(druck)) << druck.taste;
+    }
+}
+
+// The presses that the checkers' filters swallow all pass this one.
+TEST(Tastenfilter, KeyListenerLaesstAllesDurch)
+{
+    const Tastenfilter filter = EingabePrueferKeyListener();
+    for (const Tastendruck &druck : std::vector<Tastendruck>{
+             {Qt::Key_A, "a"}, {Qt::Key_Minus, "-"}, {Qt::Key_Space, " "}, {Qt::Key_1, "1"},
+             {Qt::Key_Home, ""}, {Qt::Key_Tab, "\t"}, {Qt::Key_Backspace, "\b"}, {Qt::Key_Shift, ""},
+             {0, QString::fromUtf8("\u00e4")}}) {
+        EXPECT_FALSE(filter.verschluckt(druck)) << druck.taste;
     }
 }
 

@@ -256,14 +256,71 @@ TEST_F(RueckgaengigTest, FehlerDerAktionGehtWeiterOhneBerichtUndSchritt)
     EXPECT_TRUE(dialoge->aufrufe().empty());
 }
 
-TEST_F(RueckgaengigTest, EreignisWirdNurEingetragen)
+// A kit event as the history sees it: its hooks write to the cell's log.
+class ProtokollEreignis : public EreignisSchritte
 {
-    Rueckgaengig::ereignisHinzufuegen(std::make_unique<WertAktion>(zelle, 7, "Ereignis"));
+public:
+    ProtokollEreignis(Zelle &zelle, QString name) : m_zelle(zelle), m_name(std::move(name)) {}
+
+    QString ereignisName() const override { return m_name; }
+    void ausfuehren() override { m_zelle.protokoll.push_back("ausfuehren " + m_name.toStdString()); }
+    void darstellungAktualisieren() override { m_zelle.protokoll.push_back("darstellung"); }
+    void rueckgaengig() override { m_zelle.protokoll.push_back("rueckgaengig " + m_name.toStdString()); }
+
+private:
+    Zelle &m_zelle;
+    QString m_name;
+};
+
+// The event has done its work already: recording performs nothing, but marks the
+// exercise as changed and shows the new undo entry.
+TEST_F(RueckgaengigTest, EreignisWirdEingetragenOhneAusgefuehrtZuWerden)
+{
+    ProtokollEreignis ereignis(zelle, "Farbe wählen");
+    Rueckgaengig::ereignisHinzufuegen(ereignis);
     EXPECT_TRUE(zelle.protokoll.empty());
-    EXPECT_FALSE(Rueckgaengig::isVeraenderungen());
-    EXPECT_TRUE(anzeige.berichte.empty());
+    EXPECT_TRUE(Rueckgaengig::isVeraenderungen());
+    ASSERT_EQ(anzeige.berichte.size(), 1u);
+    EXPECT_EQ(letzterBericht(), (Bericht{true, false, "Rückgängig: Farbe wählen", "Wiederholen"}));
+
+    Rueckgaengig::rueckgaengig();
+    EXPECT_EQ(letzterBericht(), (Bericht{false, true, "Rückgängig", "Wiederherstellen: Farbe wählen"}));
+    Rueckgaengig::wiederherstellen();
+    EXPECT_EQ(zelle.protokoll, (std::vector<std::string>{"rueckgaengig Farbe wählen", "darstellung",
+                                                         "ausfuehren Farbe wählen", "darstellung"}));
+}
+
+TEST_F(RueckgaengigTest, EreignisseUndAktionenInEinemVerlauf)
+{
+    ProtokollEreignis ereignis(zelle, "Farbe wählen");
+    registriere(1);
+    Rueckgaengig::ereignisHinzufuegen(ereignis);
+    Rueckgaengig::ereignisHinzufuegen(ereignis); // every performance is an entry of its own
+    registriere(2);
+    for (int i = 0; i < 4; ++i)
+        Rueckgaengig::rueckgaengig();
+    EXPECT_EQ(zelle.wert, 0);
+    EXPECT_EQ(zelle.protokoll,
+              (std::vector<std::string>{"redo 1", "redo 2", "undo 2", "rueckgaengig Farbe wählen", "darstellung",
+                                        "rueckgaengig Farbe wählen", "darstellung", "undo 1"}));
+    EXPECT_TRUE(dialoge->aufrufe().empty());
+}
+
+// An event belongs to whatever shows it and may go before its entries do.
+TEST_F(RueckgaengigTest, EintragEinesZerstoertenEreignissesTutNichts)
+{
+    auto ereignis = std::make_unique<ProtokollEreignis>(zelle, "Farbe wählen");
+    registriere(1);
+    Rueckgaengig::ereignisHinzufuegen(*ereignis);
+    ereignis.reset();
     Rueckgaengig::hauptMenuAktualisieren();
-    EXPECT_EQ(letzterBericht(), (Bericht{true, false, "Rückgängig: Ereignis", "Wiederholen"}));
+    EXPECT_EQ(letzterBericht(), (Bericht{true, false, "Rückgängig", "Wiederholen"}));
+    Rueckgaengig::rueckgaengig();
+    Rueckgaengig::wiederherstellen();
+    Rueckgaengig::rueckgaengig();
+    Rueckgaengig::rueckgaengig(); // the edit before it is still reached
+    EXPECT_EQ(zelle.protokoll, (std::vector<std::string>{"redo 1", "undo 1"}));
+    EXPECT_TRUE(dialoge->aufrufe().empty());
 }
 
 TEST_F(RueckgaengigTest, ListeZuruecksetzenVerwirftAllesOhneBericht)

@@ -1,0 +1,2 @@
+# The undoable edit of a text buffer (no widgets).
+kardolin_quellen(kardolin_kern TextAktion.h TextAktion.cpp)

@@ -1,0 +1,2 @@
+# A hint text with a countdown of showings.
+kardolin_quellen(kardolin_kern Hinweis.h)

@@ -1,0 +1,7 @@
+# Small value helpers: numeral texts, the list of texts, the text buffer with
+# its undoable edit, the plain value holders and the reading of WAV files.
+kardolin_test(kardolin_werte_test KERN LIBS kardolin_kern kardolin_test_dialoge
+  SOURCES hilfsklassen/ZifferSystemeTest.cpp hilfsklassen/StringArrayTest.cpp
+          hilfsklassen/TextBufferTest.cpp hilfsklassen/KleineWerteTest.cpp hilfe/WavDateiTest.cpp)
+# The WAV player, without a sound card.
+kardolin_test(kardolin_wiedergabe_test GUI LIBS kardolin_dienste SOURCES hilfe/WavePlayerTest.cpp)
