@@ -51,17 +51,47 @@ bool laeuft(const QAudioSink &leitung)
         && leitung.error() != QAudio::IOError && leitung.error() != QAudio::FatalError;
 }
 
+// Tells when a measure of progress has stood still for two seconds: an output
+// that neither takes nor plays data for that long is given up on.
+class Stillstand
+{
+public:
+    bool nach(qint64 fortschritt)
+    {
+        if (fortschritt != m_fortschritt || !m_uhr.isValid()) {
+            m_fortschritt = fortschritt;
+            m_uhr.start();
+        }
+        return m_uhr.elapsed() > 2000;
+    }
+
+private:
+    qint64 m_fortschritt = 0;
+    QElapsedTimer m_uhr;
+};
+
 // Writes the whole block, as fast as the output takes it.
 void schreibe(const QAudioSink &leitung, QIODevice &eingang, const QByteArray &block)
 {
+    Stillstand stillstand;
     for (qint64 geschrieben = 0; geschrieben < block.size();) {
         const qint64 anzahl = eingang.write(block.constData() + geschrieben, block.size() - geschrieben);
-        if (anzahl < 0 || !laeuft(leitung))
+        if (anzahl < 0 || !laeuft(leitung) || stillstand.nach(geschrieben))
             throw WavFehler("writing to the sound output failed");
         geschrieben += anzahl;
         if (anzahl == 0)
             kurzWarten();
     }
+}
+
+// Drain: the output has played everything when it falls idle or its played time
+// reaches the sound's length.
+void warteBisGespielt(const QAudioSink &leitung, qint64 dauerUs)
+{
+    Stillstand stillstand;
+    while (laeuft(leitung) && leitung.state() != QAudio::IdleState && leitung.processedUSecs() < dauerUs
+           && !stillstand.nach(leitung.processedUSecs()))
+        kurzWarten();
 }
 
 } // namespace
@@ -118,8 +148,6 @@ void WavePlayer::spiele()
     QIODevice *eingang = leitung.start();
     if (!eingang || !laeuft(leitung))
         throw WavFehler("the sound output cannot be opened");
-    QElapsedTimer uhr;
-    uhr.start();
 
     qint64 frames = 0;
     for (QByteArray block = wav.lies(EXTERNAL_BUFFER_SIZE); !block.isEmpty();
@@ -129,14 +157,7 @@ void WavePlayer::spiele()
         schreibe(leitung, *eingang, block);
         frames += block.size() / ausgabe.bytesProFrame();
     }
-
-    // Drain: the output falls idle once it has played everything; it cannot be
-    // done before the sound's own length, and a second more is enough for any
-    // output's latency.
-    const qint64 dauerMs = frames * 1000 / ausgabe.abtastrate;
-    while (laeuft(leitung) && uhr.elapsed() < dauerMs + 1000
-           && (leitung.state() != QAudio::IdleState || uhr.elapsed() < dauerMs))
-        kurzWarten();
+    warteBisGespielt(leitung, frames * 1'000'000 / ausgabe.abtastrate);
     leitung.stop();
 }
 
