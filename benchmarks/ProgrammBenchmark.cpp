@@ -155,4 +155,27 @@ BENCHMARK_DEFINE_F(Laden, tausendPunkteZeichnen)(benchmark::State &state)
 }
 BENCHMARK_REGISTER_F(Laden, tausendPunkteZeichnen)->Unit(benchmark::kMillisecond);
 
+// "Laden" of a file whose names and remarks run to tens of thousands of
+// characters, then every tab shown in turn and "Punkte" once more: each table
+// measures and paints its rows when it is shown.
+BENCHMARK_DEFINE_F(Laden, langeTexte)(benchmark::State &state)
+{
+    dialoge.datei = QStringLiteral(KARDOLIN_FIXTURES "/longtext.vtq");
+    for (auto _ : state) {
+        SpeichernLaden::load();
+        warteAufFenster(Gemarkor::getHauptdialog());
+        QTabWidget *karten = Gemarkor::getHauptdialog()->getKarten();
+        for (int tab = 1; tab <= karten->count(); ++tab) {
+            karten->setCurrentIndex(tab % karten->count());
+            QCoreApplication::processEvents();
+        }
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    if (Gemarkordaten::getPunkte().size() != 2)
+        state.SkipWithError("Die Datei wurde nicht geladen.");
+}
+BENCHMARK_REGISTER_F(Laden, langeTexte)->Unit(benchmark::kMillisecond);
+
 } // namespace

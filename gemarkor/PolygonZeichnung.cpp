@@ -8,6 +8,7 @@
 #include "gemarkor/PolygonGeometrie.h"
 #include "gemarkor/Rueckgaengig.h"
 #include "gemarkor/Zeichenflaeche.h"
+#include "gemarkor/tabellen/Anzeigeregister.h"
 #include "komponenten/DinBlatt.h"
 #include "komponenten/DinBlattPrintable.h"
 #include "komponenten/FormatiertesBlatt.h"
@@ -129,6 +130,8 @@ void PolygonZeichnung::umgeordnet()
 {
     if (Gemarkordaten::getPunkte().size() > 1)
         Rueckgaengig::setVeraenderungen(true);
+    tabellen::Anzeigeregister::benachrichtigen(
+        tabellen::Listenschluessel::kartenliste(tabellen::Listenschluessel::Art::Punkte));
     aktualisiere();
 }
 

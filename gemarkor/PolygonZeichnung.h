@@ -64,7 +64,8 @@ public:
     void aktualisiereUeberschriften(double verkleinerung = 1.0);
     // Moves the last point of the active map to the front, or the first to
     // the end. This is not an undoable edit, but it changes the exercise, so
-    // it sets the unsaved-changes flag. Nothing happens without points.
+    // it sets the unsaved-changes flag and sends the points table its change
+    // notice. Nothing happens without points.
     void tausche();
     void tauscheZurueck();
     // Shows the print dialog and, when the user confirms, prints the sheet;
@@ -79,7 +80,8 @@ private:
     void gezogen(const QMouseEvent &maus);
     void losgelassen(const QMouseEvent &maus);
     void rad(const QWheelEvent &rad);
-    // Marks the reordered exercise as changed and shows the new order.
+    // Marks the reordered exercise as changed and shows the new order, here and
+    // in the points table.
     void umgeordnet();
 
     ZeichnungsAnsicht m_ansicht;

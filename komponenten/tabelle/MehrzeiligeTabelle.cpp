@@ -17,6 +17,8 @@
 #include <QProxyStyle>
 #include <QRawFont>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyleFactory>
 #include <QStyleOptionHeader>
@@ -119,6 +121,9 @@ MehrzeiligeTabelle::MehrzeiligeTabelle(TabellenModell *model, QWidget *parent)
                     | QAbstractItemView::EditKeyPressed);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // A row may be taller than the view (a long text): scrolling by pixels lets
+    // the user read it to its end, where scrolling by rows would jump past it.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     addRowHightChangedListeners();
     auto *look = new Gitterlook;
     look->setParent(this);
@@ -171,6 +176,15 @@ void MehrzeiligeTabelle::resizeEvent(QResizeEvent *ereignis)
     QTableView::resizeEvent(ereignis);
     if (spaltenbreiten() != gemesseneBreiten)
         alleZeilenVeraltet();
+}
+
+void MehrzeiligeTabelle::showEvent(QShowEvent *ereignis)
+{
+    QTableView::showEvent(ereignis);
+    // Shown by the program (a tab chosen), not the window system giving back a
+    // window that was minimised: it may have changed while it was hidden.
+    if (!ereignis->spontaneous())
+        messungOffen = true;
 }
 
 bool MehrzeiligeTabelle::viewportEvent(QEvent *ereignis)
@@ -264,6 +278,8 @@ void MehrzeiligeTabelle::messeAlleZeilen()
         const int zeilen = model() != nullptr ? model()->rowCount() : 0;
         for (int row = 0; row < zeilen; ++row)
             messeZeile(row, mass);
+        // A step of the scroll bar (three with a wheel notch) is one line of text.
+        verticalScrollBar()->setSingleStep(mass.hoehe);
     }
     gemesseneBreiten = spaltenbreiten();
     updateGeometries();
@@ -285,8 +301,9 @@ void MehrzeiligeTabelle::messeZeile(int row, const Zeilenmass &mass)
     for (int i = 0; i < modell->columnCount(); ++i) {
         QString text;
         try {
-            text = i == bearbeiteteSpalte ? cellEditor->getEditorText()
-                                          : modell->index(row, i).data(Qt::DisplayRole).toString();
+            text = MehrzeiligerZellenEditor::gezeigterText(
+                i == bearbeiteteSpalte ? cellEditor->getEditorText()
+                                       : modell->index(row, i).data(Qt::DisplayRole).toString());
         } catch (const std::exception &) {
             // The field keeps the text it had; the row is measured with that.
             text = feld.getText();

@@ -32,7 +32,10 @@ class TabellenModell;
 // border, and when the text size changes; the edited row alone while its text is
 // typed. A table that is not visible (not yet shown, or on a hidden tab) measures
 // them once when it is next painted, or printed: until then its row heights are
-// not up to date.
+// not up to date. Every time the table is shown it measures them at its first
+// paint, since a model may change what it shows without a change notice (the
+// computed coordinates, the closure errors). A cell shows at most the first
+// MehrzeiligerZellenEditor::HOECHSTE_ZEICHENZAHL characters of its text.
 //
 // Behind each text cell lies its background: the model's colour, or the look's
 // selection colour for a selected cell that is not being edited, the model's
@@ -132,6 +135,7 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent *ereignis) override;
     void resizeEvent(QResizeEvent *ereignis) override;
+    void showEvent(QShowEvent *ereignis) override;
     bool viewportEvent(QEvent *ereignis) override;
     bool eventFilter(QObject *beobachtet, QEvent *ereignis) override;
 

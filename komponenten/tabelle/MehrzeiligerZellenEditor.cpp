@@ -13,6 +13,16 @@
 
 namespace komponenten::tabelle {
 
+QString MehrzeiligerZellenEditor::gezeigterText(const QString &text)
+{
+    if (text.size() <= HOECHSTE_ZEICHENZAHL)
+        return text;
+    qsizetype ende = HOECHSTE_ZEICHENZAHL;
+    if (text.at(ende - 1).isHighSurrogate())
+        --ende;
+    return text.first(ende) + QChar(0x2026);
+}
+
 MehrzeiligerZellenEditor::MehrzeiligerZellenEditor(QObject *parent)
     : QStyledItemDelegate(parent),
       spellCheckListener(text::Woerterbuch::getSpellCheckListener()),
@@ -74,7 +84,7 @@ void MehrzeiligerZellenEditor::paint(QPainter *painter, const QStyleOptionViewIt
         return;
     }
     konfiguriere(*malFeld, option.widget, index);
-    malFeld->setText(index.data(Qt::DisplayRole).toString());
+    malFeld->setText(gezeigterText(index.data(Qt::DisplayRole).toString()));
     malFeld->resize(option.rect.size());
     painter->save();
     painter->translate(option.rect.topLeft());
@@ -112,7 +122,12 @@ void MehrzeiligerZellenEditor::setEditorData(QWidget *editor, const QModelIndex 
         QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
-    htmlTextFeld->setText(index.data(Qt::EditRole).toString());
+    const QString text = index.data(Qt::EditRole).toString();
+    // A text longer than its cell shows wraps anywhere in the editor: Qt lays that
+    // out in time that grows with the text alone.
+    htmlTextFeld->setWordWrapMode(text.size() > HOECHSTE_ZEICHENZAHL ? QTextOption::WrapAnywhere
+                                                                     : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    htmlTextFeld->setText(text);
     // A key that starts the edit is typed after the cell's text.
     htmlTextFeld->moveCursor(QTextCursor::End);
 }

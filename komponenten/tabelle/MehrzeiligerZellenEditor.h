@@ -23,7 +23,8 @@ namespace komponenten::tabelle {
 //
 // Every field is configured for its cell the same way: the table's text size
 // (when a MehrzeiligeTabelle has one), the cell whose background its hook paints,
-// and the cell's text. Each field paints itself in three layers (its white fill,
+// and the cell's text. A cell shows at most HOECHSTE_ZEICHENZAHL characters of
+// its text (gezeigterText); the editor holds the whole text. Each field paints itself in three layers (its white fill,
 // zeichneHintergrund, the text), so selection is shown only by the background the
 // hook paints.
 //
@@ -36,6 +37,17 @@ class MehrzeiligerZellenEditor : public QStyledItemDelegate
     Q_OBJECT
 
 public:
+    // Laying out a word that is longer than its line costs Qt time that grows with
+    // the square of the word's length (tens of seconds for a name of 65,535
+    // letters), and a row of that many characters is taller than any table that
+    // could show it. A cell therefore shows and is measured with the first this
+    // many characters of a longer text, followed by "…".
+    static constexpr qsizetype HOECHSTE_ZEICHENZAHL = 1000;
+
+    // The text as its cell shows it: the whole text, or its first
+    // HOECHSTE_ZEICHENZAHL characters and "…" (never half a surrogate pair).
+    static QString gezeigterText(const QString &text);
+
     explicit MehrzeiligerZellenEditor(QObject *parent = nullptr);
     ~MehrzeiligerZellenEditor() override;
 

@@ -7,10 +7,13 @@
 #include "gemarkor/daten/Vermessungspraktikum.h"
 #include "gemarkor/daten/Winkelmessung.h"
 #include "komponenten/VButton.h"
+#include "komponenten/tabelle/MehrzeiligerZellenEditor.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
+#include "komponenten/text/HTMLTextFeld.h"
 
 #include "support/SpracheFuerTest.h"
 #include "support/ZeitzoneFuerTest.h"
+#include "support/Zellenmaus.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -414,6 +417,46 @@ TEST_F(BedienungTest, DerLiniendialogBehaeltDieGetippteAngabe)
     ASSERT_EQ(angaben.size(), 1);
     EXPECT_EQ(angaben[0]->getX(), 3.0);
     EXPECT_EQ(gemarkor::HauptMenu::getmUndo()->text().section(QLatin1Char(':'), 0, 0), QStringLiteral("Rückgängig"));
+}
+
+// A file with names of tens of thousands of characters: every tab shows at
+// once, each row as tall as the beginning of its text that a cell shows, and
+// the editor of such a cell holds the whole name.
+TEST_F(BedienungTest, LangeTexteLadenUndJedenTabZeigen)
+{
+    using komponenten::tabelle::MehrzeiligerZellenEditor;
+    starte();
+    aktiviere(fenster());
+    dialoge->waehleDatei(QStringLiteral(KARDOLIN_FIXTURES "/longtext.vtq"));
+    QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    entsorge();
+    aktiviere(fenster());
+    for (int tab : {PUNKTE, WINKEL, LAENGEN, KOORDINIERUNGEN, POLYGON, FEHLER, PUNKTE})
+        klickeTab(tab);
+
+    // The measuring field of a table: a plain field with its first border.
+    const auto feldhoehe = [](const QString &text, int breite) {
+        komponenten::text::HTMLTextFeld feld;
+        feld.setText(text);
+        feld.resize(breite, 100);
+        return feld.heightForWidth(breite);
+    };
+    VeraenderbareTabelle &punkte = tabelle(PUNKTE);
+    QTest::qWait(0);
+    for (int zeile : {0, 1}) {
+        const QString name = punkte.model()->index(zeile, 0).data().toString();
+        ASSERT_GT(name.size(), 30000);
+        EXPECT_EQ(punkte.rowHeight(zeile),
+                  feldhoehe(name.first(MehrzeiligerZellenEditor::HOECHSTE_ZEICHENZAHL) + QChar(0x2026),
+                            punkte.columnWidth(0)));
+    }
+
+    doppelklickeZelle(punkte, 0, 0);
+    ASSERT_TRUE(punkte.isEditing());
+    EXPECT_EQ(punkte.getEditorFeld()->getText(), punkte.model()->index(0, 0).data().toString());
+    QTest::keyClick(punkte.getEditorFeld(), Qt::Key_Escape);
+    EXPECT_FALSE(punkte.isEditing());
+    EXPECT_FALSE(gemarkor::Rueckgaengig::isVeraenderungen());
 }
 
 } // namespace

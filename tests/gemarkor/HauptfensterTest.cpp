@@ -1,9 +1,11 @@
 // Tests of the main window: its start state, the recomputation on "Polygon" and the close handling.
 #include "ProgrammUmgebung.h"
 
+#include "gemarkor/PolygonZeichnung.h"
 #include "gemarkor/Programminfo.h"
 #include "gemarkor/daten/Laengenmessung.h"
 #include "gemarkor/daten/Vermessungspunkt.h"
+#include "gemarkor/daten/Winkelmessung.h"
 #include "komponenten/Erzeuge.h"
 #include "komponenten/Hinweisfeld.h"
 #include "komponenten/tabelle/TabellenModell.h"
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +46,33 @@ protected:
     static std::optional<gemarkor::daten::Punkt> koordinatenVonB()
     {
         return Gemarkordaten::getPunkte().at(1)->getKoordinaten();
+    }
+
+    static komponenten::tabelle::VeraenderbareTabelle &tabelleIn(int tab)
+    {
+        return *Gemarkor::getHauptdialog()->getKarten()->widget(tab)->findChild<komponenten::tabelle::VeraenderbareTabelle *>();
+    }
+
+    static QList<int> zeilenhoehen(const komponenten::tabelle::MehrzeiligeTabelle &tabelle)
+    {
+        QList<int> hoehen;
+        for (int zeile = 0; zeile < tabelle.model()->rowCount(); ++zeile)
+            hoehen.append(tabelle.rowHeight(zeile));
+        return hoehen;
+    }
+
+    // Shows the tab and waits until its table has painted: its rows are then
+    // all as tall as measuring them anew makes them.
+    static void zeigeGemessen(int tab)
+    {
+        Gemarkor::getHauptdialog()->getKarten()->setCurrentIndex(tab);
+        komponenten::tabelle::VeraenderbareTabelle &tabelle = tabelleIn(tab);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tabelle.window()));
+        QTest::qWait(0);
+        tabelle.viewport()->repaint();
+        const QList<int> gezeigt = zeilenhoehen(tabelle);
+        tabelle.berechneZeilenHoehe();
+        EXPECT_EQ(gezeigt, zeilenhoehen(tabelle)) << "tab " << tab;
     }
 };
 
@@ -209,6 +239,77 @@ TEST_F(HauptfensterTest, EinTabZeigtBeimZeigenGemesseneZeilen)
         tabelle->berechneZeilenHoehe();
         EXPECT_EQ(gezeigt, zeilenhoehen());
     }
+}
+
+// The error table gets no change notice: its cells follow the lists and the
+// last traverse. Shown again after they changed, its rows fit what it shows
+// now: "nicht berechenbar" wraps in a column of 100 pixels.
+TEST_F(HauptfensterTest, DieFehlertabelleZeigtNachAenderungImVerborgenenGemesseneZeilen)
+{
+    starte();
+    using gemarkor::daten::Laengenmessung;
+    using gemarkor::daten::Winkelmessung;
+    const QStringList namen{"E", "F", "G", "H"};
+    for (int i = 0; i < 4; ++i) {
+        const QString von = namen.at(i);
+        const QString nach = namen.at((i + 1) % 4);
+        Gemarkordaten::getPunkte().append(std::make_shared<gemarkor::daten::Vermessungspunkt>(von));
+        Gemarkordaten::getLaengen().append(std::make_shared<Laengenmessung>(von, nach, 10.0));
+        Gemarkordaten::getWinkel().append(std::make_shared<Winkelmessung>(nach, von, namen.at((i + 2) % 4), 90, 0));
+    }
+    Gemarkor::neuesHauptfenster();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Gemarkor::getHauptdialog()));
+    komponenten::tabelle::VeraenderbareTabelle &fehler = tabelleIn(5);
+    zeigeGemessen(5);
+    ASSERT_EQ(fehler.model()->index(1, 1).data().toString(), QStringLiteral("0"));
+    const int einzeilig = fehler.rowHeight(1);
+
+    // Without the length back to the first point the polygon no longer closes.
+    zeigeGemessen(0);
+    Gemarkordaten::getLaengen().removeAt(3);
+    Gemarkor::getHauptdialog()->getKarten()->setCurrentIndex(4); // "Polygon" computes
+    zeigeGemessen(5);
+    ASSERT_EQ(fehler.model()->index(1, 1).data().toString(), QStringLiteral("nicht berechenbar"));
+    EXPECT_GT(fehler.rowHeight(1), einzeilig);
+}
+
+// Double clicks in the drawing reorder the points: the points table hears of
+// it like of every other change of that list, and shown again its rows fit
+// the points they now show (a long description, an empty row).
+TEST_F(HauptfensterTest, UmordnenInDerZeichnungMeldetEsDerPunktetabelle)
+{
+    starte();
+    for (const char *name : {"A", "B", "C"})
+        Gemarkordaten::getPunkte().append(std::make_shared<gemarkor::daten::Vermessungspunkt>(QString::fromLatin1(name)));
+    Gemarkordaten::getPunkte().at(0)->setBeschreibung(
+        QStringLiteral("am Zaun hinter der Hecke, vom Weg aus schlecht zu sehen, mit einem roten Pflock"));
+    Gemarkor::neuesHauptfenster();
+    Hauptfenster &fenster = *Gemarkor::getHauptdialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    komponenten::tabelle::VeraenderbareTabelle &punkte = tabelleIn(0);
+    zeigeGemessen(0);
+    ASSERT_GT(punkte.rowHeight(0), punkte.rowHeight(1));
+
+    fenster.getKarten()->setCurrentIndex(4);
+    QWidget *flaeche = fenster.getKarten()->widget(4)->findChild<gemarkor::PolygonZeichnung *>()->getZeichenflaeche();
+    QSignalSpy meldungen(punkte.model(), &QAbstractItemModel::modelReset);
+    // Two clicks through the window system, close enough for a double click.
+    QWindow *fensterGriff = fenster.windowHandle();
+    const QPointF ort = flaeche->mapTo(&fenster, QPoint(50, 50));
+    ulong zeit = 1000000;
+    for (int klick = 0; klick < 2; ++klick, zeit += 100) {
+        qt_handleMouseEvent(fensterGriff, ort, fensterGriff->mapToGlobal(ort), Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, Qt::NoModifier, zeit);
+        qt_handleMouseEvent(fensterGriff, ort, fensterGriff->mapToGlobal(ort), Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, Qt::NoModifier, zeit + 10);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(Gemarkordaten::getPunkte().at(0)->getName(), QStringLiteral("C"));
+    EXPECT_EQ(meldungen.count(), 1);
+
+    zeigeGemessen(0);
+    EXPECT_GT(punkte.rowHeight(1), punkte.rowHeight(0));
+    EXPECT_EQ(punkte.rowHeight(0), punkte.rowHeight(2));
 }
 
 } // namespace

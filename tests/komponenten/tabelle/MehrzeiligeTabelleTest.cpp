@@ -1,6 +1,7 @@
 // Tests of the multi-line table: row heights that follow wrapped text, editing and its commit, DELETE, cell backgrounds.
 #include "komponenten/tabelle/MehrzeiligeTabelle.h"
 
+#include "komponenten/tabelle/MehrzeiligerZellenEditor.h"
 #include "komponenten/tabelle/ProtokollModell.h"
 #include "komponenten/text/HTMLTextFeld.h"
 #include "support/Zellenmaus.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using komponenten::tabelle::MehrzeiligeTabelle;
+using komponenten::tabelle::MehrzeiligerZellenEditor;
 using komponenten::text::HTMLTextFeld;
 using kardolin_test::ProtokollModell;
 using kardolin_test::doppelklickeZelle;
@@ -151,6 +153,53 @@ TEST_F(MehrzeiligeTabelleTest, JedeZelleMisstWieDasFeldSelbst)
             EXPECT_EQ(tabelle->rowHeight(0), feldhoehe(text, breite));
         }
     }
+}
+
+TEST(GezeigterZellentext, EinZuLangerTextEndetNachDerHoechstenZeichenzahlMitAuslassung)
+{
+    constexpr qsizetype grenze = MehrzeiligerZellenEditor::HOECHSTE_ZEICHENZAHL;
+    const QString auslassung(QChar(0x2026));
+    const QString lang = QString(grenze + 500, u'x');
+    // A smiley is a surrogate pair: one that the limit would halve goes as a whole.
+    const QString paarAnDerGrenze = QString(grenze - 1, u'x') + QStringLiteral("\U0001F600") + QStringLiteral("yz");
+    const struct
+    {
+        QString text;
+        QString gezeigt;
+    } faelle[] = {
+        {QString(), QString()},
+        {QStringLiteral("kurz"), QStringLiteral("kurz")},
+        {QString(grenze, u'x'), QString(grenze, u'x')},
+        {QString(grenze + 1, u'x'), QString(grenze, u'x') + auslassung},
+        {lang, lang.left(grenze) + auslassung},
+        {paarAnDerGrenze, paarAnDerGrenze.left(grenze - 1) + auslassung},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.text.size());
+        EXPECT_EQ(MehrzeiligerZellenEditor::gezeigterText(fall.text), fall.gezeigt);
+    }
+}
+
+// A word longer than its line costs Qt's layout the square of its length: a
+// cell shows and measures the beginning of such a text, while its editor holds
+// the whole of it and hands the whole of it back.
+TEST_F(MehrzeiligeTabelleTest, EinZuLangerTextWirdGekuerztGezeigtUndGanzBearbeitet)
+{
+    QString name;
+    while (name.size() < 65536)
+        name += QStringLiteral("abcdefghij");
+    const int gekuerzt = feldhoehe(name.first(MehrzeiligerZellenEditor::HOECHSTE_ZEICHENZAHL) + QChar(0x2026), 100);
+    modell.setzeText(0, 1, name);
+    baue();
+    EXPECT_EQ(tabelle->rowHeight(0), gekuerzt);
+
+    bearbeite(0, 1);
+    EXPECT_EQ(tabelle->getEditorFeld()->getText(), name);
+    EXPECT_EQ(tabelle->rowHeight(0), gekuerzt);
+    tabelle->stopCellEditing();
+    const QStringList uebernommen = modell.nimmProtokoll().filter(QStringLiteral("setValueAt"));
+    ASSERT_EQ(uebernommen.size(), 1);
+    EXPECT_EQ(uebernommen.front(), QStringLiteral("setValueAt(0,1,%1)").arg(name));
 }
 
 TEST_F(MehrzeiligeTabelleTest, ZiehenEinerSpaltengrenzeMisstDieZeilenNeu)
