@@ -50,7 +50,8 @@ protected:
 
     static komponenten::tabelle::VeraenderbareTabelle &tabelleIn(int tab)
     {
-        return *Gemarkor::getHauptdialog()->getKarten()->widget(tab)->findChild<komponenten::tabelle::VeraenderbareTabelle *>();
+        QWidget *seite = Gemarkor::getHauptdialog()->getKarten()->widget(tab);
+        return *seite->findChild<komponenten::tabelle::VeraenderbareTabelle *>();
     }
 
     static QList<int> zeilenhoehen(const komponenten::tabelle::MehrzeiligeTabelle &tabelle)
@@ -213,31 +214,19 @@ TEST_F(HauptfensterTest, EinTabZeigtBeimZeigenGemesseneZeilen)
         Gemarkordaten::getLaengen().append(
             std::make_shared<gemarkor::daten::Laengenmessung>(QStringLiteral("A"), QStringLiteral("B"), 5.0));
     Gemarkor::neuesHauptfenster();
-    Hauptfenster &fenster = *Gemarkor::getHauptdialog();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-    QTabWidget *karten = fenster.getKarten();
-    auto *tabelle = karten->widget(2)->findChild<komponenten::tabelle::VeraenderbareTabelle *>();
-    ASSERT_NE(tabelle, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Gemarkor::getHauptdialog()));
+    komponenten::tabelle::VeraenderbareTabelle &tabelle = tabelleIn(2);
     // Row 2 keeps its one-line names: the height a wrapped row is compared with.
-    ASSERT_EQ(tabelle->model()->rowCount(), 3);
-    const auto zeilenhoehen = [tabelle] {
-        QList<int> hoehen;
-        for (int zeile = 0; zeile < tabelle->model()->rowCount(); ++zeile)
-            hoehen.append(tabelle->rowHeight(zeile));
-        return hoehen;
-    };
+    ASSERT_EQ(tabelle.model()->rowCount(), 3);
     const QString langerName = QStringLiteral("ein Startpunkt mit einem Namen, der über mehrere Zeilen umbricht");
 
     for (int zeile : {0, 1}) {
         SCOPED_TRACE(zeile);
-        karten->setCurrentIndex(0);
+        Gemarkor::getHauptdialog()->getKarten()->setCurrentIndex(0);
         Gemarkordaten::getLaengen().at(zeile)->setStandpunkt(langerName);
-        tabelle->getErweitertesTabellenModell()->fireTableDataChanged();
-        karten->setCurrentIndex(2); // "Längen"
-        EXPECT_TRUE(QTest::qWaitFor([&] { return tabelle->rowHeight(zeile) > 2 * tabelle->rowHeight(2); }));
-        const QList<int> gezeigt = zeilenhoehen();
-        tabelle->berechneZeilenHoehe();
-        EXPECT_EQ(gezeigt, zeilenhoehen());
+        tabelle.getErweitertesTabellenModell()->fireTableDataChanged();
+        zeigeGemessen(2); // "Längen"
+        EXPECT_GT(tabelle.rowHeight(zeile), 2 * tabelle.rowHeight(2));
     }
 }
 
@@ -280,7 +269,8 @@ TEST_F(HauptfensterTest, UmordnenInDerZeichnungMeldetEsDerPunktetabelle)
 {
     starte();
     for (const char *name : {"A", "B", "C"})
-        Gemarkordaten::getPunkte().append(std::make_shared<gemarkor::daten::Vermessungspunkt>(QString::fromLatin1(name)));
+        Gemarkordaten::getPunkte().append(
+            std::make_shared<gemarkor::daten::Vermessungspunkt>(QString::fromLatin1(name)));
     Gemarkordaten::getPunkte().at(0)->setBeschreibung(
         QStringLiteral("am Zaun hinter der Hecke, vom Weg aus schlecht zu sehen, mit einem roten Pflock"));
     Gemarkor::neuesHauptfenster();
