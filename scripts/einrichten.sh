@@ -27,3 +27,8 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 fi
+
+# The tests run once more in a foreign locale (see pruefen.sh).
+if ! locale -a 2>/dev/null | grep -qx 'ar_EG.utf8'; then
+  localedef -i ar_EG -f UTF-8 ar_EG.UTF-8
+fi

@@ -3,12 +3,12 @@
 #include "gemarkor/Angabe.h"
 #include "gemarkor/daten/KoordinierungsLinie.h"
 #include "gemarkor/daten/Laengenmessung.h"
+#include "gemarkor/daten/LokaleZone.h"
 #include "gemarkor/daten/Vermessungspraktikum.h"
 #include "gemarkor/daten/Vermessungspunkt.h"
 #include "gemarkor/daten/Winkelmessung.h"
 
 #include <QDateTime>
-#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <numbers>
@@ -67,7 +67,7 @@ TEST(Datenmodell, neueMessungenHabenLeereTexte)
     ASSERT_TRUE(laenge.getDatum());
     EXPECT_GE(laenge.getDatum()->millis, vorher);
     EXPECT_LE(laenge.getDatum()->millis, nachher);
-    EXPECT_EQ(laenge.getDatum()->zone, QTimeZone::systemTimeZoneId());
+    EXPECT_EQ(laenge.getDatum()->zone, LokaleZone::name(laenge.getDatum()->millis));
 
     const Winkelmessung winkel;
     EXPECT_EQ(winkel.getStandpunkt(), leer);
