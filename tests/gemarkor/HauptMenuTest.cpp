@@ -193,11 +193,16 @@ TEST_F(HauptMenuTest, KurzbefehleImFenster)
     EXPECT_EQ(dialoge->aufrufe().size(), 3);
 }
 
+// Ctrl+L (the letter of its mnemonic) opens nothing, while Ctrl+O in the same
+// window asks for the file.
 TEST_F(HauptMenuTest, LadenPerKurzbefehlIstStrgO)
 {
     gemarkor::Hauptfenster &fenster = aktivesFenster();
     QTest::keySequence(&fenster, QKeySequence(Qt::CTRL | Qt::Key_L));
     EXPECT_TRUE(dialoge->aufrufe().empty());
+    QTest::keySequence(&fenster, QKeySequence(Qt::CTRL | Qt::Key_O));
+    ASSERT_EQ(dialoge->aufrufe().size(), 1);
+    EXPECT_EQ(dialoge->aufrufe().front().titel, QStringLiteral("Sicherheiskopie laden"));
 }
 
 } // namespace

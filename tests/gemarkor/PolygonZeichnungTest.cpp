@@ -13,6 +13,7 @@
 #include "support/PdfSeiten.h"
 #include "support/SkriptDialoge.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +49,16 @@ std::shared_ptr<daten::Vermessungspunkt> punkt(const QString &name, std::optiona
     p->setKoordinaten(koordinaten);
     Gemarkordaten::getPunkte().append(p);
     return p;
+}
+
+// The date heading of each day from `von` to today, as the drawing writes it:
+// a test that runs across midnight may see either day.
+QStringList datumstexte(QDate von)
+{
+    QStringList texte;
+    for (QDate tag = von; tag <= QDate::currentDate(); tag = tag.addDays(1))
+        texte << tag.toString(QStringLiteral("dd.MM.yyyy"));
+    return texte;
 }
 
 QStringList namen()
@@ -75,11 +88,12 @@ protected:
 
     void neueZeichnung()
     {
+        gebautAm = QDate::currentDate();
         zeichnung = std::make_unique<PolygonZeichnung>();
         zeichnung->resize(1300, 900);
         zeichnung->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(zeichnung.get()));
         flaeche = zeichnung->getZeichenflaeche();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(zeichnung.get()));
     }
 
     QString ueberschrift(const char *name) const
@@ -120,12 +134,13 @@ protected:
 
     std::unique_ptr<PolygonZeichnung> zeichnung;
     QWidget *flaeche = nullptr;
+    QDate gebautAm;
 };
 
 TEST_F(PolygonZeichnungTest, nachDemStartLeerMitDatumDateinameUndMassstab)
 {
     EXPECT_TRUE(zeichnung->zeichenelemente().empty());
-    EXPECT_EQ(ueberschrift("labelLinks"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_THAT(datumstexte(gebautAm), testing::Contains(ueberschrift("labelLinks")));
     EXPECT_EQ(ueberschrift("labelMitte"), "Neue Datei");
     EXPECT_EQ(ueberschrift("labelRechts"), "Maßstab: 1:3779");
     const auto *din = zeichnung->getBlatt()->getDinBlatt();
@@ -160,7 +175,7 @@ TEST_F(PolygonZeichnungTest, massstabNachZoomstufenBei96Dpi)
                            {-5, -5, "Maßstab: 1:7559"}, {-9, -9, "Maßstab: 1:37795"},
                            {-10, -9, "Maßstab: 1:37795"}, {-20, -9, "Maßstab: 1:37795"}};
     for (const Fall &fall : faelle) {
-        neueZeichnung();
+        ASSERT_NO_FATAL_FAILURE(neueZeichnung());
         for (int i = 0; i < std::abs(fall.rastenVomNutzerWeg); ++i)
             rad(QPoint(0, fall.rastenVomNutzerWeg > 0 ? 120 : -120));
         EXPECT_EQ(zeichnung->getAnsicht().getScale(), fall.scale) << fall.rastenVomNutzerWeg;
@@ -196,7 +211,7 @@ TEST_F(PolygonZeichnungTest, radMitStrgUndAltDreht)
         {"no key", {0, -120}, Qt::NoModifier, 0.0f, -1},
     };
     for (const Fall &fall : faelle) {
-        neueZeichnung();
+        ASSERT_NO_FATAL_FAILURE(neueZeichnung());
         rad(fall.winkel, fall.tasten);
         EXPECT_FLOAT_EQ(zeichnung->getAnsicht().getDrehung(), fall.drehung) << fall.was;
         EXPECT_EQ(zeichnung->getAnsicht().getScale(), fall.scale) << fall.was;
@@ -426,6 +441,7 @@ TEST_F(DruckTest, druecktEineQuerA4SeiteImAngegebenenMassstab)
 {
     zweiPunkte400MeterAuseinander();
     dialoge.druckeBeiDialog(true);
+    const QDate gedrucktAm = QDate::currentDate();
     druckknopf();
 
     ASSERT_EQ(dialoge.aufrufe().size(), 1u);
@@ -443,10 +459,12 @@ TEST_F(DruckTest, druecktEineQuerA4SeiteImAngegebenenMassstab)
     const std::optional<QString> text = kardolin_test::pdfText(pdf);
     if (!text)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    for (const QString &gesucht : {QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
-                                   QStringLiteral("Neue Datei"), QStringLiteral("Maßstab: 1:3779"),
+    for (const QString &gesucht : {QStringLiteral("Neue Datei"), QStringLiteral("Maßstab: 1:3779"),
                                    QStringLiteral("A"), QStringLiteral("B")})
         EXPECT_TRUE(text->contains(gesucht)) << gesucht.toStdString() << " in " << text->toStdString();
+    const QStringList tage = datumstexte(gedrucktAm);
+    EXPECT_TRUE(std::any_of(tage.begin(), tage.end(), [&](const QString &tag) { return text->contains(tag); }))
+        << text->toStdString();
 
     // The squares of A and B lie 400 m apart, which at the scale written on
     // the sheet is 40000 / 3779 cm on paper; A where the sheet has it.

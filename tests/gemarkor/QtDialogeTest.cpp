@@ -4,9 +4,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -16,20 +18,65 @@
 namespace gemarkor {
 namespace {
 
-// Runs `handlung` on the modal dialog as soon as it is open; the dialog's exec()
-// is called by the test right after this.
-void sobaldModal(std::function<void(QWidget *)> handlung)
+// Runs `handlung` on the modal dialog that the test opens next, as soon as it
+// is open; made just before the call that opens the dialog, and kept until that
+// call has returned. Bounded: when no modal dialog opens within ten seconds, or
+// the handling leaves its dialog open (a failed check in it), the open dialogs
+// are rejected and the test fails, so that it never waits for ever.
+class SobaldModal
 {
-    auto *warten = new QTimer(qApp);
-    QObject::connect(warten, &QTimer::timeout, warten, [warten, handlung] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            warten->stop();
-            warten->deleteLater();
-            handlung(dialog);
+public:
+    explicit SobaldModal(std::function<void(QWidget *)> handlung) : m_handlung(std::move(handlung))
+    {
+        m_seit.start();
+        QObject::connect(&m_takt, &QTimer::timeout, &m_takt, [this] { schaue(); });
+        m_takt.start(5);
+    }
+    ~SobaldModal()
+    {
+        if (!m_fertig)
+            ADD_FAILURE() << "no modal dialog was opened";
+    }
+    SobaldModal(const SobaldModal &) = delete;
+    SobaldModal &operator=(const SobaldModal &) = delete;
+
+private:
+    void schaue()
+    {
+        const QPointer<QWidget> dialog = QApplication::activeModalWidget();
+        if (dialog) {
+            fertig();
+            m_handlung(dialog);
+            if (dialog && dialog->isVisible()) {
+                ADD_FAILURE() << "the handling left the dialog open";
+                schliesseDialoge();
+            }
+        } else if (m_seit.hasExpired(10000)) {
+            fertig();
+            ADD_FAILURE() << "no modal dialog within ten seconds";
+            schliesseDialoge();
         }
-    });
-    warten->start(5);
-}
+    }
+
+    void fertig()
+    {
+        m_takt.stop();
+        m_fertig = true;
+    }
+
+    static void schliesseDialoge()
+    {
+        for (QWidget *fenster : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<QDialog *>(fenster); dialog && dialog->isVisible())
+                dialog->reject();
+        }
+    }
+
+    std::function<void(QWidget *)> m_handlung;
+    QTimer m_takt;
+    QElapsedTimer m_seit;
+    bool m_fertig = false;
+};
 
 class QtDialogeTest : public ::testing::Test
 {
@@ -68,7 +115,7 @@ TEST_F(QtDialogeTest, FragenHabenDeutscheKnoepfeUndUnterscheidenSchliessen)
         SCOPED_TRACE(fall.knopf.toStdString());
         QString titel, text;
         bool knopfGefunden = true;
-        sobaldModal([&](QWidget *dialog) {
+        const SobaldModal nutzer([&](QWidget *dialog) {
             titel = dialog->windowTitle();
             text = static_cast<QMessageBox *>(dialog)->text();
             if (fall.knopf.isEmpty()) {
@@ -95,7 +142,7 @@ TEST_F(QtDialogeTest, InformationZeigtDenTextUndEinenKnopf)
 {
     int knoepfe = -1;
     Qt::TextFormat format = Qt::AutoText;
-    sobaldModal([&](QWidget *dialog) {
+    const SobaldModal nutzer([&](QWidget *dialog) {
         auto *box = static_cast<QMessageBox *>(dialog);
         knoepfe = int(box->buttons().size());
         format = box->textFormat();
@@ -130,7 +177,7 @@ TEST_F(QtDialogeTest, DateiWahlNimmtDenNamenUnveraendertUndFragtNichtNach)
         }
         QString titel, knopf;
         QStringList filter;
-        sobaldModal([&](QWidget *widget) {
+        const SobaldModal nutzer([&](QWidget *widget) {
             auto *dialog = qobject_cast<QFileDialog *>(widget);
             ASSERT_NE(dialog, nullptr);
             titel = dialog->windowTitle();
@@ -152,7 +199,7 @@ TEST_F(QtDialogeTest, DateiWahlNimmtDenNamenUnveraendertUndFragtNichtNach)
 
 TEST_F(QtDialogeTest, AbgebrocheneDateiWahlGibtNichts)
 {
-    sobaldModal([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    const SobaldModal nutzer([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
     EXPECT_EQ(dialoge.dateiWaehlen(Dialoge::DateiModus::Oeffnen, "Sicherheiskopie laden", "Laden",
                                    "Gemarkor-Karten (*.vtq)"),
               std::nullopt);
