@@ -32,8 +32,8 @@ void pruefeTabelle(const EingabePruefer &pruefer, const std::vector<Fall<T>> &fa
     for (const auto &fall : faelle) {
         SCOPED_TRACE(("Text \"" + fall.text + "\"").toStdString());
         const std::optional<QVariant> wert = pruefer.parseInput(fall.text);
-        ASSERT_EQ(wert.has_value(), fall.erwartet.has_value());
-        if (fall.erwartet) {
+        EXPECT_EQ(wert.has_value(), fall.erwartet.has_value());
+        if (wert && fall.erwartet) {
             EXPECT_EQ(wert->typeId(), QMetaType::fromType<T>().id());
             EXPECT_EQ(wert->template value<T>(), *fall.erwartet);
         }
@@ -134,8 +134,8 @@ TEST(EingabePrueferUhrzeit, StundeVonEinsBisVierundzwanzig)
              {"007:45", {}}, {"7:45 ", {}}, {"7:45:00", {}}, {":45", {}}, {"", {}}}) {
         SCOPED_TRACE(text.toStdString());
         const std::optional<QVariant> wert = pruefer.parseInput(text);
-        ASSERT_EQ(wert.has_value(), erwartet.isValid());
-        if (wert) {
+        EXPECT_EQ(wert.has_value(), erwartet.isValid());
+        if (wert && erwartet.isValid()) {
             EXPECT_EQ(wert->toDateTime().time(), erwartet.toTime());
             EXPECT_EQ(wert->toDateTime().timeSpec(), Qt::LocalTime);
         }

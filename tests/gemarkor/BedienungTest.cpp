@@ -64,7 +64,7 @@ protected:
     // Tab between them and Enter after the last (or the last left open).
     static void zeile(int tab, const QStringList &zellen, bool abschliessen = true)
     {
-        klickeTab(tab);
+        ASSERT_NO_FATAL_FAILURE(klickeTab(tab));
         VeraenderbareTabelle &t = tabelle(tab);
         QTest::mouseClick(t.getButtonAdd(), Qt::LeftButton);
         for (int i = 0; i < zellen.size(); ++i) {
@@ -115,16 +115,15 @@ protected:
     // the side E-F measures `ef`.
     static void quadrat(const QString &ef = QStringLiteral("10"))
     {
-        for (const char *name : {"E", "F", "G", "H"})
-            zeile(PUNKTE, {QString::fromLatin1(name)});
-        zeile(LAENGEN, {"E", "F", ef});
-        zeile(LAENGEN, {"F", "G", "10"});
-        zeile(LAENGEN, {"G", "H", "10"});
-        zeile(LAENGEN, {"H", "E", "10"});
-        zeile(WINKEL, {"F", "E", "G", "90"});
-        zeile(WINKEL, {"G", "F", "H", "90"});
-        zeile(WINKEL, {"H", "G", "E", "90"});
-        zeile(WINKEL, {"E", "H", "F", "90"});
+        const std::pair<Tab, QStringList> zeilen[] = {
+            {PUNKTE, {"E"}}, {PUNKTE, {"F"}}, {PUNKTE, {"G"}}, {PUNKTE, {"H"}},
+            {LAENGEN, {"E", "F", ef}}, {LAENGEN, {"F", "G", "10"}},
+            {LAENGEN, {"G", "H", "10"}}, {LAENGEN, {"H", "E", "10"}},
+            {WINKEL, {"F", "E", "G", "90"}}, {WINKEL, {"G", "F", "H", "90"}},
+            {WINKEL, {"H", "G", "E", "90"}}, {WINKEL, {"E", "H", "F", "90"}},
+        };
+        for (const auto &[tab, zellen] : zeilen)
+            ASSERT_NO_FATAL_FAILURE(zeile(tab, zellen));
     }
 
     static QStringList spalte(int tab, int spalte)
@@ -141,9 +140,9 @@ TEST_F(BedienungTest, QuadratEingebenBerechnenSpeichernUndLaden)
 {
     SpracheFuerTest deutsch{QLocale(QLocale::German, QLocale::Germany)};
     starte();
-    aktiviere(fenster());
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
 
-    quadrat();
+    ASSERT_NO_FATAL_FAILURE(quadrat());
 
     EXPECT_EQ(spalte(PUNKTE, 0), QStringList({"E", "F", "G", "H"}));
     EXPECT_EQ(texte(LAENGEN), QStringList({"E|F|10", "F|G|10", "G|H|10", "H|E|10"}));
@@ -153,21 +152,24 @@ TEST_F(BedienungTest, QuadratEingebenBerechnenSpeichernUndLaden)
 
     // Nothing is computed before "Polygon" is selected.
     EXPECT_NE(spalte(PUNKTE, 3).at(2), QStringLiteral("(10|-10)"));
-    klickeTab(POLYGON);
-    klickeTab(PUNKTE);
+    ASSERT_NO_FATAL_FAILURE(klickeTab(POLYGON));
+    ASSERT_NO_FATAL_FAILURE(klickeTab(PUNKTE));
     const QStringList koordinaten = spalte(PUNKTE, 3);
     const std::vector<QPointF> soll{{0, 0}, {10, 0}, {10, -10}, {0, -10}};
     ASSERT_EQ(koordinaten.size(), 4);
     for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(koordinaten.at(i).toStdString());
         // "(x|y)"; a rounding crumb below zero shows as "-0".
         const QStringList xy = koordinaten.at(i).mid(1, koordinaten.at(i).size() - 2).split(QLatin1Char('|'));
-        ASSERT_EQ(xy.size(), 2) << koordinaten.at(i).toStdString();
+        EXPECT_EQ(xy.size(), 2);
+        if (xy.size() != 2)
+            continue;
         EXPECT_NEAR(QLocale().toDouble(xy.at(0)), soll[i].x(), 1e-6);
         EXPECT_NEAR(QLocale().toDouble(xy.at(1)), soll[i].y(), 1e-6);
     }
 
     // A closed square: no angle error, a closing distance of (almost) nothing.
-    klickeTab(FEHLER);
+    ASSERT_NO_FATAL_FAILURE(klickeTab(FEHLER));
     const QStringList fehler = texte(FEHLER);
     ASSERT_EQ(fehler.size(), 2);
     EXPECT_EQ(fehler.at(0), QStringLiteral("Innenwinkel|0|0"));
@@ -203,7 +205,7 @@ TEST_F(BedienungTest, QuadratEingebenBerechnenSpeichernUndLaden)
     EXPECT_FALSE(gemarkor::HauptMenu::getmUndo()->isEnabled());
 
     // The new window's menu saves to the loaded file without asking.
-    aktiviere(fenster());
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
     dialoge->vergiss();
     QFile::remove(datei);
     QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -217,8 +219,8 @@ TEST_F(BedienungTest, QuadratEingebenBerechnenSpeichernUndLaden)
 TEST_F(BedienungTest, EntfLaesstDenHakenDesHauptpolygonsStehen)
 {
     starte();
-    aktiviere(fenster());
-    zeile(PUNKTE, {"E", "Ecke"});
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"E", "Ecke"}));
     VeraenderbareTabelle &punkte = tabelle(PUNKTE);
     const auto haken = [&punkte] { return punkte.model()->index(0, 2).data(Qt::CheckStateRole).toInt(); };
     ASSERT_EQ(haken(), Qt::Checked);
@@ -244,8 +246,8 @@ TEST_F(BedienungTest, EntfLaesstDenHakenDesHauptpolygonsStehen)
 TEST_F(BedienungTest, DieBearbeitenZelleWirdMitDerTastaturGedrueckt)
 {
     starte();
-    aktiviere(fenster());
-    klickeTab(KOORDINIERUNGEN);
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(klickeTab(KOORDINIERUNGEN));
     VeraenderbareTabelle &linien = tabelle(KOORDINIERUNGEN);
     QTest::mouseClick(linien.getButtonAdd(), Qt::LeftButton);
     for (const char *text : {"L1", "A", "B"}) {
@@ -282,14 +284,14 @@ TEST_F(BedienungTest, NichtBerechenbaresZeigtKeinNaN)
 {
     SpracheFuerTest deutsch{QLocale(QLocale::German, QLocale::Germany)};
     starte();
-    aktiviere(fenster());
-    quadrat(QStringLiteral("0"));
-    klickeTab(POLYGON);
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(quadrat(QStringLiteral("0")));
+    ASSERT_NO_FATAL_FAILURE(klickeTab(POLYGON));
 
-    klickeTab(PUNKTE);
+    ASSERT_NO_FATAL_FAILURE(klickeTab(PUNKTE));
     EXPECT_EQ(spalte(PUNKTE, 3),
               QStringList({"(0|0)", "(0|0)", "nicht berechenbar", "nicht berechenbar"}));
-    klickeTab(FEHLER);
+    ASSERT_NO_FATAL_FAILURE(klickeTab(FEHLER));
     EXPECT_EQ(texte(FEHLER),
               QStringList({"Innenwinkel|0|0", "Längen|nicht berechenbar|nicht berechenbar"}));
 }
@@ -300,9 +302,9 @@ TEST_F(BedienungTest, EigeneDateiUnterPosixZeitzoneWirdGelesen)
 {
     ZeitzoneFuerTest zeitzone("CET-1CEST,M3.5.0,M10.5.0/3");
     starte();
-    aktiviere(fenster());
-    zeile(LAENGEN, {"E", "F", "10"});
-    zeile(WINKEL, {"F", "E", "G", "90"});
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(zeile(LAENGEN, {"E", "F", "10"}));
+    ASSERT_NO_FATAL_FAILURE(zeile(WINKEL, {"F", "E", "G", "90"}));
     const auto laenge = gemarkor::Gemarkordaten::getLaengen().at(0)->getDatum();
     const auto winkel = gemarkor::Gemarkordaten::getWinkel().at(0)->getDatum();
 

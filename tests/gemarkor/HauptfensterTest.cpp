@@ -160,11 +160,13 @@ TEST_F(HauptfensterTest, SchliessenMitAenderungenBleibtOffenAusserBeiJa)
         dialoge->antworte(antwort);
 
         EXPECT_FALSE(fenster.close());
-        ASSERT_EQ(dialoge->aufrufe().size(), 1);
-        const auto &frage = dialoge->aufrufe().front();
-        EXPECT_EQ(frage.art, SkriptDialoge::Art::JaNeinFrage);
-        EXPECT_EQ(frage.titel, QStringLiteral("Schließen?"));
-        EXPECT_EQ(frage.text, QStringLiteral("Es existieren ungespeicherte Änderungen. Trotzdem schließen?"));
+        EXPECT_EQ(dialoge->aufrufe().size(), 1);
+        if (!dialoge->aufrufe().empty()) {
+            const auto &frage = dialoge->aufrufe().front();
+            EXPECT_EQ(frage.art, SkriptDialoge::Art::JaNeinFrage);
+            EXPECT_EQ(frage.titel, QStringLiteral("Schließen?"));
+            EXPECT_EQ(frage.text, QStringLiteral("Es existieren ungespeicherte Änderungen. Trotzdem schließen?"));
+        }
         entsorge();
         EXPECT_EQ(Gemarkor::getHauptdialog(), &fenster);
         EXPECT_TRUE(fenster.isVisible());

@@ -177,8 +177,11 @@ TEST(KartenVorlagen, traverseRechnetDasGeleseneQuadrat)
         {"E", 0, 0}, {"F", 10, 0}, {"G", 10, -10}, {"H", 0, -10}};
     ASSERT_EQ(zeilen.size(), 5) << lauf.ausgabe.toStdString();
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        SCOPED_TRACE(zeilen[qsizetype(i)].toStdString());
         const QList<QByteArray> teile = zeilen[qsizetype(i)].split(' ');
-        ASSERT_EQ(teile.size(), 4) << zeilen[qsizetype(i)].toStdString();
+        EXPECT_EQ(teile.size(), 4);
+        if (teile.size() != 4)
+            continue;
         EXPECT_EQ(teile[0], std::get<0>(erwartet[i]));
         EXPECT_EQ(teile[1], "1");
         EXPECT_NEAR(teile[2].toDouble(), std::get<1>(erwartet[i]), 1e-14);

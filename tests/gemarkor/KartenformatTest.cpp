@@ -334,10 +334,19 @@ TEST(Kartenformat, einFehlerDesZielsWirdGemeldet)
 TEST(Kartenformat, jedeAbgeschnitteneDateiWirdAbgelehnt)
 {
     for (const char *name : {"traverse.vtq", "groups.vtq"}) {
+        SCOPED_TRACE(name);
         const QByteArray bytes = vorlage(name);
-        ASSERT_FALSE(bytes.isEmpty());
-        for (qsizetype laenge = 0; laenge < bytes.size(); ++laenge)
-            ASSERT_THROW(Kartenformat::lese(bytes.first(laenge)), KartenformatFehler) << name << " cut at " << laenge;
+        EXPECT_FALSE(bytes.isEmpty());
+        // The shortest cut that was read, if any.
+        std::optional<qsizetype> gelesen;
+        for (qsizetype laenge = 0; laenge < bytes.size() && !gelesen; ++laenge) {
+            try {
+                Kartenformat::lese(bytes.first(laenge));
+                gelesen = laenge;
+            } catch (const KartenformatFehler &) {
+            }
+        }
+        EXPECT_EQ(gelesen, std::nullopt);
     }
 }
 

@@ -63,8 +63,10 @@ protected:
     static void erwarteDatumVonJetzt(const QString &datum)
     {
         const QDateTime gelesen = QDateTime::fromString(datum, Qt::TextDate);
-        ASSERT_TRUE(gelesen.isValid()) << datum.toStdString();
-        EXPECT_LE(std::abs(gelesen.secsTo(QDateTime::currentDateTime())), 60) << datum.toStdString();
+        EXPECT_TRUE(gelesen.isValid()) << datum.toStdString();
+        if (gelesen.isValid()) {
+            EXPECT_LE(std::abs(gelesen.secsTo(QDateTime::currentDateTime())), 60) << datum.toStdString();
+        }
     }
 
     QTemporaryDir m_ordner;

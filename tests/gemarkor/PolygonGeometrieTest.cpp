@@ -130,13 +130,16 @@ TEST_F(PolygonGeometrieTest, zoomUndDrehungWirkenUmDenUrsprung)
         {"moved by (-50, 20)", 0, 0, {-50, 20}, {348, 318}},
     };
     for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.was);
         ansicht = ZeichnungsAnsicht();
         ansicht.zoome(fall.zoom);
         ansicht.drehe(fall.drehung);
         ansicht.verschiebe(fall.ursprungVerschoben);
         const auto elemente = zeichnung();
-        ASSERT_EQ(elemente.size(), 2u) << fall.was;
-        EXPECT_EQ(elemente[0], E::rechteck(PUNKT, fall.ecke, {4, 4})) << fall.was;
+        EXPECT_EQ(elemente.size(), 2u);
+        if (!elemente.empty()) {
+            EXPECT_EQ(elemente[0], E::rechteck(PUNKT, fall.ecke, {4, 4}));
+        }
     }
 }
 

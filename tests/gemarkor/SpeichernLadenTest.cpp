@@ -164,14 +164,14 @@ TEST_F(SpeichernLadenTest, EineAndereEndungBleibt)
 // added extension, not the bare name the user typed.
 TEST_F(SpeichernLadenTest, UeberschreibenFragtNachDerDateiMitEndung)
 {
-    schreibeDatei(pfad(QStringLiteral("karte")), "ohne Endung");
+    ASSERT_NO_FATAL_FAILURE(schreibeDatei(pfad(QStringLiteral("karte")), "ohne Endung"));
     veraendere();
     speichereAls(QStringLiteral("karte"));
     EXPECT_TRUE(dialoge->informationen().empty());
     ASSERT_EQ(dialoge->aufrufe().size(), 1) << "no question: karte.vtq does not exist yet";
     EXPECT_EQ(inhalt(pfad(QStringLiteral("karte"))), QByteArray("ohne Endung"));
 
-    schreibeDatei(pfad(QStringLiteral("karte.vtq")), "alter Inhalt");
+    ASSERT_NO_FATAL_FAILURE(schreibeDatei(pfad(QStringLiteral("karte.vtq")), "alter Inhalt"));
     veraendere();
     dialoge->vergiss();
     dialoge->antworte(Antwort::Abbrechen);
@@ -190,7 +190,7 @@ TEST_F(SpeichernLadenTest, UeberschreibenFragtNachDerDateiMitEndung)
 TEST_F(SpeichernLadenTest, UeberschreibenNurNachOk)
 {
     const QString ziel = pfad(QStringLiteral("alt.vtq"));
-    schreibeDatei(ziel, "alter Inhalt");
+    ASSERT_NO_FATAL_FAILURE(schreibeDatei(ziel, "alter Inhalt"));
     veraendere();
 
     for (Antwort antwort : {Antwort::Abbrechen, Antwort::Geschlossen}) {
@@ -199,11 +199,13 @@ TEST_F(SpeichernLadenTest, UeberschreibenNurNachOk)
         dialoge->waehleDatei(ziel);
         dialoge->antworte(antwort);
         SpeichernLaden::speichernUnter();
-        ASSERT_EQ(dialoge->aufrufe().size(), 2);
-        const auto &frage = dialoge->aufrufe().back();
-        EXPECT_EQ(frage.art, Art::OkAbbrechenFrage);
-        EXPECT_EQ(frage.titel, QStringLiteral("Überschreiben?"));
-        EXPECT_EQ(frage.text, QStringLiteral("Die Datei existiert bereits. Überschreiben?"));
+        EXPECT_EQ(dialoge->aufrufe().size(), 2);
+        if (!dialoge->aufrufe().empty()) {
+            const auto &frage = dialoge->aufrufe().back();
+            EXPECT_EQ(frage.art, Art::OkAbbrechenFrage);
+            EXPECT_EQ(frage.titel, QStringLiteral("Überschreiben?"));
+            EXPECT_EQ(frage.text, QStringLiteral("Die Datei existiert bereits. Überschreiben?"));
+        }
         EXPECT_EQ(inhalt(ziel), QByteArray("alter Inhalt"));
         EXPECT_TRUE(Zustand::jetzt() == vorher);
     }
@@ -218,7 +220,7 @@ TEST_F(SpeichernLadenTest, UeberschreibenNurNachOk)
 // Tests run as root: only a path below a regular file cannot be written.
 TEST_F(SpeichernLadenTest, UnmoeglicherPfadMeldetUndWirdTrotzdemSpeicherziel)
 {
-    schreibeDatei(pfad(QStringLiteral("datei")), "x");
+    ASSERT_NO_FATAL_FAILURE(schreibeDatei(pfad(QStringLiteral("datei")), "x"));
     const QString ziel = pfad(QStringLiteral("datei/karte.vtq"));
     veraendere();
     const Zustand vorher = Zustand::jetzt();
@@ -328,8 +330,10 @@ TEST_F(SpeichernLadenTest, LadenMitUngespeichertenAenderungenNurNachJa)
         const Zustand vorher = Zustand::jetzt();
         dialoge->antworte(antwort);
         SpeichernLaden::load();
-        ASSERT_EQ(dialoge->aufrufe().size(), 1); // no file dialog after no
-        EXPECT_EQ(dialoge->aufrufe().front().art, Art::JaNeinFrage);
+        EXPECT_EQ(dialoge->aufrufe().size(), 1); // no file dialog after no
+        if (!dialoge->aufrufe().empty()) {
+            EXPECT_EQ(dialoge->aufrufe().front().art, Art::JaNeinFrage);
+        }
         EXPECT_TRUE(Zustand::jetzt() == vorher);
         EXPECT_EQ(Gemarkordaten::getPunkte().size(), 3);
     }
@@ -388,9 +392,9 @@ TEST_F(SpeichernLadenTest, UnlesbareDateiMeldetNurLadenNichtMoeglich)
         {"Ordner", ordner.path()},
         {"Geraet", QStringLiteral("/dev/zero")},
     };
-    schreibeDatei(faelle[0].datei, "Punkte: A, B\nLänge 12,5\n");
-    schreibeDatei(faelle[1].datei, karte.left(karte.size() / 2));
-    schreibeDatei(faelle[2].datei, fremderStrom);
+    ASSERT_NO_FATAL_FAILURE(schreibeDatei(faelle[0].datei, "Punkte: A, B\nLänge 12,5\n"));
+    ASSERT_NO_FATAL_FAILURE(schreibeDatei(faelle[1].datei, karte.left(karte.size() / 2)));
+    ASSERT_NO_FATAL_FAILURE(schreibeDatei(faelle[2].datei, fremderStrom));
 
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -413,9 +417,13 @@ TEST_F(SpeichernLadenTest, GeladeneVorlageWirdSofortBerechnet)
     ASSERT_EQ(punkte.size(), 4);
     const std::vector<std::pair<double, double>> soll{{0, 0}, {10, 0}, {10, -10}, {0, -10}};
     for (size_t i = 0; i < soll.size(); ++i) {
-        ASSERT_TRUE(punkte.at(i)->getKoordinaten()) << i;
-        EXPECT_NEAR(punkte.at(i)->getKoordinaten()->getX(), soll[i].first, 1e-9) << i;
-        EXPECT_NEAR(punkte.at(i)->getKoordinaten()->getY(), soll[i].second, 1e-9) << i;
+        SCOPED_TRACE(i);
+        const auto &koordinaten = punkte.at(i)->getKoordinaten();
+        EXPECT_TRUE(koordinaten);
+        if (koordinaten) {
+            EXPECT_NEAR(koordinaten->getX(), soll[i].first, 1e-9);
+            EXPECT_NEAR(koordinaten->getY(), soll[i].second, 1e-9);
+        }
     }
     // Nothing may ever be written into the fixtures.
     ProgrammEinstellungen::setSpeicherPfad(std::nullopt);

@@ -53,18 +53,19 @@ TEST(Funktionen, KleinesImageLiegtObenLinksImTransparentenFeld)
         SCOPED_TRACE(testing::Message() << fall.ein.width() << "x" << fall.ein.height());
         const BildIcon icon = fall.ein.width() < 0 ? BildIcon() : volleFlaeche(fall.ein.width(), fall.ein.height());
         const QImage bild = Funktionen::erzeugeKleinesImage(icon);
-        ASSERT_EQ(bild.size(), QSize(14, 14));
+        EXPECT_EQ(bild.size(), QSize(14, 14));
         EXPECT_TRUE(bild.hasAlphaChannel());
-        for (int y = 0; y < 14; ++y) {
-            for (int x = 0; x < 14; ++x) {
+        // The first pixel that is not as it should be, if any.
+        std::optional<QPoint> falsch;
+        for (int y = 0; y < bild.height() && !falsch; ++y) {
+            for (int x = 0; x < bild.width() && !falsch; ++x) {
                 const bool innen = x < fall.gefuellt.width() && y < fall.gefuellt.height();
                 // smooth scaling may leave an opaque edge pixel at 254
-                if (innen)
-                    ASSERT_GE(qAlpha(bild.pixel(x, y)), 250) << x << "," << y;
-                else
-                    ASSERT_EQ(qAlpha(bild.pixel(x, y)), 0) << x << "," << y;
+                if (innen ? qAlpha(bild.pixel(x, y)) < 250 : qAlpha(bild.pixel(x, y)) != 0)
+                    falsch = QPoint(x, y);
             }
         }
+        EXPECT_EQ(falsch, std::nullopt);
     }
 }
 

@@ -345,13 +345,16 @@ TEST_F(FormatiertesBlattDruckTest, textUndLinienAlsZeichnungWoSieAmBildschirmSte
         {"labelRechts", "Maßstab:", "Maßstab: 1:3779"},
     };
     for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.label);
         const auto wort = std::find_if(woerter->begin(), woerter->end(),
                                        [&](const PdfWort &w) { return w.text == fall.wort; });
-        ASSERT_NE(wort, woerter->end()) << fall.label;
+        EXPECT_NE(wort, woerter->end());
+        if (wort == woerter->end())
+            continue;
         const QRectF soll = amBildschirm(fall.label, fall.text);
-        EXPECT_NEAR(wort->rahmen.left(), soll.left() * 0.75, 1.0) << fall.label;
-        EXPECT_NEAR(wort->rahmen.top(), soll.top() * 0.75, 1.0) << fall.label;
-        EXPECT_NEAR(wort->rahmen.height(), soll.height() * 0.75, 1.0) << fall.label;
+        EXPECT_NEAR(wort->rahmen.left(), soll.left() * 0.75, 1.0);
+        EXPECT_NEAR(wort->rahmen.top(), soll.top() * 0.75, 1.0);
+        EXPECT_NEAR(wort->rahmen.height(), soll.height() * 0.75, 1.0);
     }
 
     // Down a column between the headings: one line only, right under them.

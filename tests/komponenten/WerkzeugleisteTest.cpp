@@ -247,7 +247,7 @@ protected:
 
 TEST_F(UeberlaufTest, ErscheintGenauSolangeEtwasAbgeschnittenIst)
 {
-    baue({});
+    ASSERT_NO_FATAL_FAILURE(baue({}));
     EXPECT_EQ(leiste->height(), 35);
 
     // Widths in the order the user drags the window; the button takes 35
@@ -278,7 +278,7 @@ TEST_F(UeberlaufTest, ErscheintGenauSolangeEtwasAbgeschnittenIst)
 
 TEST_F(UeberlaufTest, EintraegeLoesenDieActionsIhrerKnoepfeAus)
 {
-    baue({});
+    ASSERT_NO_FATAL_FAILURE(baue({}));
     setzeBreite(100);
     std::unique_ptr<QMenu> menu = knopf->erzeugePopup();
     const QList<QAction *> liste = menu->actions();
@@ -298,7 +298,7 @@ TEST_F(UeberlaufTest, EintraegeLoesenDieActionsIhrerKnoepfeAus)
 TEST_F(UeberlaufTest, MitMenueeintraegenImmerSichtbar)
 {
     QAction extra(QStringLiteral("Extra"));
-    baue({&extra});
+    ASSERT_NO_FATAL_FAILURE(baue({&extra}));
     for (int breite : {400, 100, 400}) {
         SCOPED_TRACE(breite);
         setzeBreite(breite);
@@ -311,7 +311,7 @@ TEST_F(UeberlaufTest, MitMenueeintraegenImmerSichtbar)
 
 TEST_F(UeberlaufTest, KlickZeigtDasPopupUnterDemKnopf)
 {
-    baue({});
+    ASSERT_NO_FATAL_FAILURE(baue({}));
     setzeBreite(100);
     QTest::mouseClick(knopf, Qt::LeftButton);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());

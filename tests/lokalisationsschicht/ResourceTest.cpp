@@ -111,10 +111,10 @@ TEST_F(ResourceTest, LeeresArbeitsverzeichnisFuelltGenauDieEingebautenBilder)
 
 TEST_F(ResourceTest, EingebautVorArbeitsverzeichnis)
 {
-    legeBildAb("add.png", 5, 5, Qt::red);
-    legeBildAb("menu.png", 7, 9, Qt::blue);
-    legeBildAb("stift.png", 16, 16, Qt::red);
-    legeBildAb("tafelHG.jpg", 12, 10, Qt::green, "JPG");
+    ASSERT_NO_FATAL_FAILURE(legeBildAb("add.png", 5, 5, Qt::red));
+    ASSERT_NO_FATAL_FAILURE(legeBildAb("menu.png", 7, 9, Qt::blue));
+    ASSERT_NO_FATAL_FAILURE(legeBildAb("stift.png", 16, 16, Qt::red));
+    ASSERT_NO_FATAL_FAILURE(legeBildAb("tafelHG.jpg", 12, 10, Qt::green, "JPG"));
     Resource::load();
 
     EXPECT_EQ(groesse(Resource::getIconAdd()), QSize(32, 32));
@@ -154,7 +154,7 @@ TEST_F(ResourceTest, GemeinsameObjekteDerGetter)
 
 TEST_F(ResourceTest, FenstersymbolIstImmerDasEingebauteLogo)
 {
-    legeBildAb("logo.png", 8, 8, Qt::red);
+    ASSERT_NO_FATAL_FAILURE(legeBildAb("logo.png", 8, 8, Qt::red));
     QWidget fenster;
     Resource::createProgrammsymbol(&fenster);
     const QIcon symbol = fenster.windowIcon();

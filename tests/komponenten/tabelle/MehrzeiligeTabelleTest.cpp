@@ -118,7 +118,7 @@ TEST_F(MehrzeiligeTabelleTest, JedeZeileIstSoHochWieIhreHoechsteZelleBeiDerSpalt
     modell.setzeText(1, 1, LANGER_TEXT);
     for (int spalte = 0; spalte < 3; ++spalte)
         modell.setzeText(2, spalte, QString());
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
 
     EXPECT_EQ(tabelle->rowHeight(0), feldhoehe(QStringLiteral("z0s0"), 100));
     EXPECT_EQ(tabelle->rowHeight(1), feldhoehe(LANGER_TEXT, tabelle->columnWidth(1)));
@@ -138,7 +138,7 @@ TEST_F(MehrzeiligeTabelleTest, JedeZelleMisstWieDasFeldSelbst)
     for (int spalte = 1; spalte < 3; ++spalte)
         for (int zeile = 0; zeile < 3; ++zeile)
             modell.setzeText(zeile, spalte, QString());
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     QStringList texte{"", "X", "z0s0", "Ärger über Öl", "P12 ", "a\nb", "Tab\tda", "\u2028", "😀", "中文",
                       LANGER_TEXT};
     const QString wachsend = QStringLiteral("Wasserwaage, Fluchtstab und Maßband");
@@ -205,7 +205,7 @@ TEST_F(MehrzeiligeTabelleTest, EinZuLangerTextWirdGekuerztGezeigtUndGanzBearbeit
 TEST_F(MehrzeiligeTabelleTest, ZiehenEinerSpaltengrenzeMisstDieZeilenNeu)
 {
     modell.setzeText(1, 1, LANGER_TEXT);
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     const int vorher = tabelle->rowHeight(1);
 
     ziehe(1, -40);
@@ -223,7 +223,7 @@ TEST_F(MehrzeiligeTabelleTest, EinSchmalererTabellenbereichMachtZeilenHoeher)
 {
     // The last column takes the rest of the table's width.
     modell.setzeText(1, 2, LANGER_TEXT);
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     const int breit = tabelle->rowHeight(1);
     tabelle->resize(300, 300);
     ASSERT_LT(tabelle->columnWidth(2), 200);
@@ -233,9 +233,9 @@ TEST_F(MehrzeiligeTabelleTest, EinSchmalererTabellenbereichMachtZeilenHoeher)
 
 TEST_F(MehrzeiligeTabelleTest, DieBearbeiteteZeileWaechstUndSchrumpftBeimTippen)
 {
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     const int vorher = tabelle->rowHeight(0);
-    bearbeite(0, 1);
+    ASSERT_NO_FATAL_FAILURE(bearbeite(0, 1));
 
     QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral(" und noch viel mehr Text, der umbricht"));
     EXPECT_GT(tabelle->rowHeight(0), vorher);
@@ -249,7 +249,7 @@ TEST_F(MehrzeiligeTabelleTest, DieBearbeiteteZeileWaechstUndSchrumpftBeimTippen)
 
 TEST_F(MehrzeiligeTabelleTest, EinKlickWaehltEinDoppelklickOderEineTasteBearbeitet)
 {
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     klicke(1, 0);
     EXPECT_FALSE(tabelle->isEditing());
     EXPECT_EQ(tabelle->getSelectedRows(), QList<int>{1});
@@ -261,14 +261,14 @@ TEST_F(MehrzeiligeTabelleTest, EinKlickWaehltEinDoppelklickOderEineTasteBearbeit
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Escape);
     EXPECT_FALSE(tabelle->isEditing());
 
-    bearbeite(2, 1);
+    ASSERT_NO_FATAL_FAILURE(bearbeite(2, 1));
     EXPECT_TRUE(modell.nimmProtokoll().filter(QStringLiteral("setValueAt")).isEmpty());
 }
 
 TEST_F(MehrzeiligeTabelleTest, EineAenderungsmeldungBrichtDieBearbeitungOhneSpeichernAb)
 {
-    baue();
-    bearbeite(0, 0);
+    ASSERT_NO_FATAL_FAILURE(baue());
+    ASSERT_NO_FATAL_FAILURE(bearbeite(0, 0));
     QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("neu"));
 
     modell.fireTableDataChanged();
@@ -281,16 +281,16 @@ TEST_F(MehrzeiligeTabelleTest, EineAenderungsmeldungBrichtDieBearbeitungOhneSpei
 // do: the commit must have closed the editor before.
 TEST_F(MehrzeiligeTabelleTest, EineBeendeteBearbeitungGehtEinmalAnsModellOhneWarnung)
 {
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     WarnungsFaenger faenger;
     WarnungsFaenger::warnungen.clear();
 
-    bearbeite(0, 0);
+    ASSERT_NO_FATAL_FAILURE(bearbeite(0, 0));
     QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("abc"));
     klicke(2, 2); // another cell ends the edit
     EXPECT_FALSE(tabelle->isEditing());
 
-    bearbeite(1, 1);
+    ASSERT_NO_FATAL_FAILURE(bearbeite(1, 1));
     QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("!"));
     tabelle->stopCellEditing();
     EXPECT_FALSE(tabelle->isEditing());
@@ -303,7 +303,7 @@ TEST_F(MehrzeiligeTabelleTest, EineBeendeteBearbeitungGehtEinmalAnsModellOhneWar
 
 TEST_F(MehrzeiligeTabelleTest, EntfLeertDieGewaehltenZellenZeileFuerZeile)
 {
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     QTest::keyClick(tabelle.get(), Qt::Key_Delete);
     EXPECT_TRUE(modell.nimmProtokoll().isEmpty());
 
@@ -316,7 +316,7 @@ TEST_F(MehrzeiligeTabelleTest, EntfLeertDieGewaehltenZellenZeileFuerZeile)
                            "setValueAt(1,1,)", "setValueAt(1,2,)"}));
 
     // While a cell is being edited the key deletes text in its field.
-    bearbeite(2, 0);
+    ASSERT_NO_FATAL_FAILURE(bearbeite(2, 0));
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Home);
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Delete);
     EXPECT_EQ(tabelle->getEditorFeld()->getText(), QStringLiteral("2s0"));
@@ -326,7 +326,7 @@ TEST_F(MehrzeiligeTabelleTest, EntfLeertDieGewaehltenZellenZeileFuerZeile)
 TEST_F(MehrzeiligeTabelleTest, HinterDemTextLiegenModellfarbeAuswahlfarbeBildUndKreisdiagramm)
 {
     modell.knopfSpalte = 2;
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     const QColor auswahl = tabelle->palette().color(QPalette::Active, QPalette::Highlight);
 
     EXPECT_EQ(farbeIn(1, 1), QColor(Qt::white));
@@ -334,7 +334,7 @@ TEST_F(MehrzeiligeTabelleTest, HinterDemTextLiegenModellfarbeAuswahlfarbeBildUnd
     klicke(1, 1);
     EXPECT_EQ(farbeIn(1, 1), auswahl);
     // The edited cell keeps the model's colour although it is selected.
-    bearbeite(1, 1);
+    ASSERT_NO_FATAL_FAILURE(bearbeite(1, 1));
     EXPECT_EQ(farbeIn(1, 1), QColor(Qt::white));
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Escape);
 
@@ -356,7 +356,7 @@ TEST_F(MehrzeiligeTabelleTest, HinterDemTextLiegenModellfarbeAuswahlfarbeBildUnd
 
 TEST_F(MehrzeiligeTabelleTest, DasGitterIstHellgrau)
 {
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     const QImage bild = tabelle->viewport()->grab().toImage();
     const QRect r = zelle(0, 0);
     EXPECT_EQ(bild.pixelColor(r.right() + 1, r.center().y()), QColor(200, 200, 200));
@@ -365,13 +365,13 @@ TEST_F(MehrzeiligeTabelleTest, DasGitterIstHellgrau)
 
 TEST_F(MehrzeiligeTabelleTest, DieSchriftgroesseGiltFuerMessungUndZellen)
 {
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     const int vorher = tabelle->rowHeight(0);
     const float gross = static_cast<float>(tabelle->font().pointSizeF()) * 1.6f;
 
     tabelle->setSchriftGroesse(gross);
     EXPECT_GT(tabelle->rowHeight(0), vorher);
-    bearbeite(0, 0);
+    ASSERT_NO_FATAL_FAILURE(bearbeite(0, 0));
     EXPECT_FLOAT_EQ(static_cast<float>(tabelle->getEditorFeld()->font().pointSizeF()), gross);
 }
 

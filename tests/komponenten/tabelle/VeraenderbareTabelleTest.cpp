@@ -103,7 +103,7 @@ protected:
         const QStringList erste{"d", "b", "e", "a", "c"};
         for (int zeile = 0; zeile < 5; ++zeile)
             modell.setzeText(zeile, 0, erste[zeile]);
-        baue();
+        ASSERT_NO_FATAL_FAILURE(baue());
         ASSERT_EQ(gezeigteZeilen(), (QList<int>{0, 1, 2, 3, 4}));
         klickeKopf(0);
         ASSERT_EQ(gezeigteZeilen(), (QList<int>{3, 1, 4, 0, 2}));
@@ -170,7 +170,7 @@ TEST_F(VeraenderbareTabelleTest, DieWerkzeugleisteFolgtDerKnopfmaske)
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.maske);
         modell.maske = fall.maske;
-        baue();
+        ASSERT_NO_FATAL_FAILURE(baue());
         EXPECT_EQ(werkzeuge(), fall.erwartet);
         // No tool bar at all (and no overflow button) when there is nothing to show.
         EXPECT_EQ(tabelle->getToolbar()->isVisibleTo(panel.get()), !fall.erwartet.isEmpty());
@@ -183,7 +183,7 @@ TEST_F(VeraenderbareTabelleTest, DieWerkzeugleisteFolgtDerKnopfmaske)
 // a component is added, not as a loose child lying over the table.
 TEST_F(VeraenderbareTabelleTest, KomponentenDerWerkzeugleisteStehenUeberDerTabelle)
 {
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     ASSERT_FALSE(tabelle->getToolbar()->isVisibleTo(panel.get()));
     auto *knopf = komponenten::erzeuge<VButton>(QStringLiteral("Extra"));
     auto *etikett = new QLabel(QStringLiteral("Etikett"));
@@ -204,7 +204,7 @@ TEST_F(VeraenderbareTabelleTest, KomponentenDerWerkzeugleisteStehenUeberDerTabel
 TEST_F(VeraenderbareTabelleTest, HinzufuegenHaengtEineZeileAnUndBearbeitetIhreErsteZelle)
 {
     modell.maske = VeraenderbareTabelle::BUTTONS_ADD_AND_DELETE;
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     tabelle->getButtonAdd()->click();
 
     EXPECT_EQ(modell.nimmProtokoll().filter(QStringLiteral("insertAt")), QStringList{"insertAt(5)"});
@@ -220,7 +220,7 @@ TEST_F(VeraenderbareTabelleTest, HinzufuegenHaengtEineZeileAnUndBearbeitetIhreEr
 TEST_F(VeraenderbareTabelleTest, LoeschenGehtVonDerLetztenZurErstenGewaehltenZeile)
 {
     modell.maske = VeraenderbareTabelle::BUTTONS_ADD_AND_DELETE;
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     tabelle->getButtonDelete()->click(); // nothing selected: nothing happens
     EXPECT_TRUE(modell.nimmProtokoll().filter(QStringLiteral("deleteRow")).isEmpty());
 
@@ -238,7 +238,7 @@ TEST_F(VeraenderbareTabelleTest, EinScheiterndesLoeschenWirdProtokolliertUndHael
 {
     modell.maske = VeraenderbareTabelle::BUTTONS_ADD_AND_DELETE;
     modell.scheiterndeZeile = 3;
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     waehleZeilen({1, 3, 4});
     tabelle->deleteActiveRow();
 
@@ -253,7 +253,7 @@ TEST_F(VeraenderbareTabelleTest, EinScheiterndesLoeschenWirdProtokolliertUndHael
 TEST_F(VeraenderbareTabelleTest, VerschiebenNimmtDieAuswahlMit)
 {
     modell.maske = VeraenderbareTabelle::BUTTONS_SORT;
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     VButton *hoch = knopf(QStringLiteral("Ausgewählte Zeile noch oben verschieben."));
     VButton *runter = knopf(QStringLiteral("Ausgewählte Zeile nach unten verschieben."));
     EXPECT_FALSE(hoch->isEnabled());
@@ -282,7 +282,7 @@ TEST_F(VeraenderbareTabelleTest, VerschiebenNimmtDieAuswahlMit)
 
 TEST_F(VeraenderbareTabelleTest, DasKontextmenueWaehltDieZeileUndRuftDasModell)
 {
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     klicke(2, 1, Qt::RightButton);
     EXPECT_EQ(tabelle->getSelectedRows(), QList<int>{2});
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -322,7 +322,7 @@ TEST_F(VeraenderbareTabelleTest, DasKontextmenueWaehltDieZeileUndRuftDasModell)
 TEST_F(VeraenderbareTabelleTest, OhneKontextEinfuegenGibtEsKeinMenue)
 {
     modell.kontextmenue = false;
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     klicke(1, 0, Qt::RightButton);
     EXPECT_EQ(tabelle->getSelectedRows(), QList<int>{1});
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -330,7 +330,7 @@ TEST_F(VeraenderbareTabelleTest, OhneKontextEinfuegenGibtEsKeinMenue)
 
 TEST_F(VeraenderbareTabelleTest, EinLinksklickZeigtDieZeileUndMeldetDenKlick)
 {
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     klicke(3, 2);
     // The press selects the row (which shows it), the click shows it and reports.
     EXPECT_EQ(modell.nimmProtokoll(),
@@ -339,8 +339,8 @@ TEST_F(VeraenderbareTabelleTest, EinLinksklickZeigtDieZeileUndMeldetDenKlick)
 
 TEST_F(VeraenderbareTabelleTest, TabGehtZurNaechstenZelleUndHaengtNachDerLetztenEineZeileAn)
 {
-    baue();
-    bearbeite(1, 2);
+    ASSERT_NO_FATAL_FAILURE(baue());
+    ASSERT_NO_FATAL_FAILURE(bearbeite(1, 2));
     QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("a"));
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Tab);
     EXPECT_EQ(modell.getValueAt(1, 2).toString(), QStringLiteral("z1s2a"));
@@ -353,7 +353,7 @@ TEST_F(VeraenderbareTabelleTest, TabGehtZurNaechstenZelleUndHaengtNachDerLetzten
     EXPECT_FALSE(tabelle->getEditorFeld()->getText().contains(u'\t'));
 
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Escape);
-    bearbeite(4, 2);
+    ASSERT_NO_FATAL_FAILURE(bearbeite(4, 2));
     QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("b"));
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Tab);
     EXPECT_EQ(modell.getValueAt(4, 2).toString(), QStringLiteral("z4s2b"));
@@ -367,8 +367,8 @@ TEST_F(VeraenderbareTabelleTest, TabGehtZurNaechstenZelleUndHaengtNachDerLetzten
 TEST_F(VeraenderbareTabelleTest, EnterSpeichertUndWaehltDieZelleDarunter)
 {
     modell.mehrzeiligeSpalte = 1;
-    baue();
-    bearbeite(2, 0);
+    ASSERT_NO_FATAL_FAILURE(baue());
+    ASSERT_NO_FATAL_FAILURE(bearbeite(2, 0));
     QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("c"));
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Return);
     EXPECT_EQ(modell.getValueAt(2, 0).toString(), QStringLiteral("z2s0c"));
@@ -376,13 +376,13 @@ TEST_F(VeraenderbareTabelleTest, EnterSpeichertUndWaehltDieZelleDarunter)
     EXPECT_EQ(tabelle->currentIndex(), modell.index(3, 0));
 
     // In the last row the text is only stored.
-    bearbeite(4, 0);
+    ASSERT_NO_FATAL_FAILURE(bearbeite(4, 0));
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Enter);
     EXPECT_FALSE(tabelle->isEditing());
     EXPECT_TRUE(tabelle->getSelectedRows().isEmpty());
 
     // A multi-line column takes Enter as a line break; Ctrl+Enter ends the edit.
-    bearbeite(0, 1);
+    ASSERT_NO_FATAL_FAILURE(bearbeite(0, 1));
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Return);
     QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("d"));
     ASSERT_TRUE(tabelle->isEditing());
@@ -395,7 +395,7 @@ TEST_F(VeraenderbareTabelleTest, EnterSpeichertUndWaehltDieZelleDarunter)
 
 TEST_F(VeraenderbareTabelleTest, DieSchriftWaechstUndSchrumpftUmHoechstensSechsSchritte)
 {
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     const float basis = static_cast<float>(QApplication::font("QTextEdit").pointSizeF());
     VButton *groesser = knopf(QStringLiteral("Schrift vergrößern"));
     VButton *kleiner = knopf(QStringLiteral("Schrift verkleinern"));
@@ -429,7 +429,7 @@ TEST_F(VeraenderbareTabelleTest, DerHinweisStehtGenauSolangeDieTabelleKeineZeile
 {
     modell.setzeZeilen(0);
     modell.maske = VeraenderbareTabelle::BUTTONS_ADD_AND_DELETE;
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     EXPECT_TRUE(zeigtHinweis());
 
     modell.insertAt(0);
@@ -447,7 +447,7 @@ TEST_F(VeraenderbareTabelleTest, DerHinweisStehtGenauSolangeDieTabelleKeineZeile
 TEST_F(VeraenderbareTabelleTest, EineTabelleMitZeilenZeigtDieZoomleisteUndNachDemLeerenDenHinweis)
 {
     modell.setzeZeilen(1);
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     EXPECT_TRUE(zeigtZoomleiste());
     modell.deleteRow(0);
     EXPECT_TRUE(zeigtHinweis());
@@ -456,7 +456,7 @@ TEST_F(VeraenderbareTabelleTest, EineTabelleMitZeilenZeigtDieZoomleisteUndNachDe
 TEST_F(VeraenderbareTabelleTest, UeberKnopfzellenStehtDieHand)
 {
     modell.knopfSpalte = 1;
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     const auto bewege = [this](QPoint ort) {
         QMouseEvent bewegung(QEvent::MouseMove, ort, tabelle->viewport()->mapToGlobal(ort), Qt::NoButton,
                              Qt::NoButton, Qt::NoModifier);
@@ -473,7 +473,7 @@ TEST_F(VeraenderbareTabelleTest, UeberKnopfzellenStehtDieHand)
 TEST_F(VeraenderbareTabelleTest, EnterUndLeertasteDrueckenEineKnopfzelle)
 {
     modell.knopfSpalte = 1;
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     tabelle->setFocus();
     tabelle->setCurrentIndex(modell.index(0, 1));
     modell.nimmProtokoll();
@@ -498,7 +498,7 @@ TEST_F(VeraenderbareTabelleTest, EnterUndLeertasteDrueckenEineKnopfzelle)
 
 TEST_F(VeraenderbareTabelleTest, DerMittelklickOeffnetDieEingabehilfeDerZelle)
 {
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     klicke(0, 0, Qt::MiddleButton); // a cell without help: nothing opens
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
@@ -531,12 +531,12 @@ TEST_F(VeraenderbareTabelleTest, DerMittelklickOeffnetDieEingabehilfeDerZelle)
 TEST_F(VeraenderbareTabelleTest, EinKlickAufDenSpaltenkopfSortiertDieZeilen)
 {
     // A model that does not ask for it keeps its order.
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     klickeKopf(0);
     EXPECT_EQ(gezeigteZeilen(), (QList<int>{0, 1, 2, 3, 4}));
     panel.reset();
 
-    baueSortiert();
+    ASSERT_NO_FATAL_FAILURE(baueSortiert());
     klickeKopf(0);
     EXPECT_EQ(gezeigteZeilen(), (QList<int>{2, 0, 4, 1, 3}));
     klickeKopf(1); // "z0s1" to "z4s1"
@@ -559,26 +559,26 @@ TEST_F(VeraenderbareTabelleTest, EinKlickAufDenSpaltenkopfSortiertDieZeilen)
 // Sorting changes only where a row is shown: every hook hears of the model's row.
 TEST_F(VeraenderbareTabelleTest, InDerSortiertenTabelleTreffenMausUndTastenDieZeileDesModells)
 {
-    baueSortiert();
+    ASSERT_NO_FATAL_FAILURE(baueSortiert());
     klicke(3, 2); // the top row
     EXPECT_EQ(modell.nimmProtokoll().filter(QRegularExpression("^(show|onKlick)")),
               (QStringList{"show(3)", "show(3)", "onKlick(3,2)"}));
 
     // Enter stores the text and selects the cell shown below.
-    bearbeite(3, 1);
+    ASSERT_NO_FATAL_FAILURE(bearbeite(3, 1));
     QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("x"));
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Return);
     EXPECT_EQ(modell.nimmProtokoll().filter(QStringLiteral("setValueAt")), QStringList{"setValueAt(3,1,z3s1x)"});
     EXPECT_EQ(tabelle->currentIndex(), modell.index(1, 1));
 
     // Tab after the last column edits the row shown below; below the last one shown, a new row.
-    bearbeite(1, 2);
+    ASSERT_NO_FATAL_FAILURE(bearbeite(1, 2));
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Tab);
     ASSERT_TRUE(tabelle->isEditing());
     EXPECT_EQ(tabelle->getEditingRow(), 4);
     EXPECT_EQ(tabelle->getEditingColumn(), 0);
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Escape);
-    bearbeite(2, 2);
+    ASSERT_NO_FATAL_FAILURE(bearbeite(2, 2));
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Tab);
     EXPECT_TRUE(modell.nimmProtokoll().contains("insertAt(5)"));
     ASSERT_TRUE(tabelle->isEditing());
@@ -606,7 +606,7 @@ TEST_F(VeraenderbareTabelleTest, InDerSortiertenTabelleTreffenMausUndTastenDieZe
 TEST_F(VeraenderbareTabelleTest, InDerSortiertenTabelleTreffenKnoepfeUndKontextmenueDieZeileDesModells)
 {
     modell.maske = VeraenderbareTabelle::BUTTONS_ADD_AND_DELETE | VeraenderbareTabelle::BUTTONS_SORT;
-    baueSortiert();
+    ASSERT_NO_FATAL_FAILURE(baueSortiert());
 
     // Moving up swaps the model's rows; the selection goes with the moved row.
     waehleZeilen({4});
@@ -638,7 +638,7 @@ TEST_F(VeraenderbareTabelleTest, InDerSortiertenTabelleGehoertJedeZeilenhoeheZur
 {
     const QString lang = QStringLiteral("ein langer Text, der in einer Spalte von hundert Pixeln umbrechen muss");
     modell.setzeText(0, 1, lang);
-    baueSortiert();
+    ASSERT_NO_FATAL_FAILURE(baueSortiert());
     // The heights of the rows as they are shown, from the top down (a cell
     // leaves the grid line below it to the row).
     const auto gezeigteHoehen = [this] {
@@ -653,7 +653,7 @@ TEST_F(VeraenderbareTabelleTest, InDerSortiertenTabelleGehoertJedeZeilenhoeheZur
     EXPECT_EQ(gezeigteHoehen(), (QList<int>{klein, klein, klein, hoch, klein}));
 
     // The row being typed into grows where it is shown.
-    bearbeite(3, 1);
+    ASSERT_NO_FATAL_FAILURE(bearbeite(3, 1));
     QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral(" ") + lang);
     const int gewachsen = tabelle->rowHeight(3);
     EXPECT_GT(gewachsen, klein);

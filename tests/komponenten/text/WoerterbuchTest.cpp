@@ -52,8 +52,8 @@ protected:
     // Writes both lists, one word a line, and loads them.
     void lade(const QStringList &voll, const QStringList &haeufig)
     {
-        schreibe("german.dic", voll.join('\n').toUtf8());
-        schreibe("top10000.txt", haeufig.join('\n').toUtf8());
+        ASSERT_NO_FATAL_FAILURE(schreibe("german.dic", voll.join('\n').toUtf8()));
+        ASSERT_NO_FATAL_FAILURE(schreibe("top10000.txt", haeufig.join('\n').toUtf8()));
         Woerterbuch::init();
     }
 
@@ -96,8 +96,8 @@ TEST_F(WoerterbuchTest, ZeilenEndenAnCrLfUndCrlfUndBleibenWieGeschrieben)
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
         Woerterbuch::zuruecksetzenFuerTests();
-        schreibe("german.dic", fall.inhalt);
-        schreibe("top10000.txt", fall.inhalt);
+        ASSERT_NO_FATAL_FAILURE(schreibe("german.dic", fall.inhalt));
+        ASSERT_NO_FATAL_FAILURE(schreibe("top10000.txt", fall.inhalt));
         Woerterbuch::init();
         EXPECT_EQ(Woerterbuch::getDictionary(), fall.zeilen);
         EXPECT_EQ(Woerterbuch::getTopDictionary(), fall.zeilen);
@@ -106,7 +106,7 @@ TEST_F(WoerterbuchTest, ZeilenEndenAnCrLfUndCrlfUndBleibenWieGeschrieben)
 
 TEST_F(WoerterbuchTest, OhneVollstaendigeListeWirdNichtsGelesenUndKeinWortErkannt)
 {
-    schreibe("top10000.txt", "der\ndie\ndas");
+    ASSERT_NO_FATAL_FAILURE(schreibe("top10000.txt", "der\ndie\ndas"));
     Woerterbuch::init();
     EXPECT_TRUE(Woerterbuch::isLoaded());
     EXPECT_TRUE(Woerterbuch::getDictionary().isEmpty());
@@ -118,7 +118,7 @@ TEST_F(WoerterbuchTest, OhneVollstaendigeListeWirdNichtsGelesenUndKeinWortErkann
 TEST_F(WoerterbuchTest, EineUnlesbareListeZaehltWieEineFehlende)
 {
     ASSERT_TRUE(QDir().mkdir("german.dic"));
-    schreibe("top10000.txt", "der");
+    ASSERT_NO_FATAL_FAILURE(schreibe("top10000.txt", "der"));
     Woerterbuch::init();
     EXPECT_TRUE(Woerterbuch::isLoaded());
     EXPECT_TRUE(Woerterbuch::getTopDictionary().isEmpty());
@@ -127,7 +127,7 @@ TEST_F(WoerterbuchTest, EineUnlesbareListeZaehltWieEineFehlende)
 
 TEST_F(WoerterbuchTest, OhneHaeufigeWoerterDientDieVolleListeMitIndex)
 {
-    schreibe("german.dic", "Haus\nHof");
+    ASSERT_NO_FATAL_FAILURE(schreibe("german.dic", "Haus\nHof"));
     Woerterbuch::init();
     EXPECT_TRUE(Woerterbuch::getTopDictionary().isEmpty());
     EXPECT_EQ(Woerterbuch::getIndizes().size(), 2);
@@ -137,8 +137,8 @@ TEST_F(WoerterbuchTest, OhneHaeufigeWoerterDientDieVolleListeMitIndex)
 
 TEST_F(WoerterbuchTest, DieListenWerdenNurEinmalGelesen)
 {
-    lade({"Haus"}, {"der"});
-    schreibe("german.dic", "Baum");
+    ASSERT_NO_FATAL_FAILURE(lade({"Haus"}, {"der"}));
+    ASSERT_NO_FATAL_FAILURE(schreibe("german.dic", "Baum"));
     Woerterbuch::init();
     auto hoerer = Woerterbuch::getSpellCheckListener();
     ASSERT_NE(hoerer, nullptr);
@@ -154,8 +154,8 @@ TEST_F(WoerterbuchTest, DieListenWerdenNurEinmalGelesen)
 
 TEST_F(WoerterbuchTest, LadenHaengtAnUndBautKeinenIndex)
 {
-    schreibe("a.txt", "eins");
-    schreibe("b.txt", "zwei\ndrei");
+    ASSERT_NO_FATAL_FAILURE(schreibe("a.txt", "eins"));
+    ASSERT_NO_FATAL_FAILURE(schreibe("b.txt", "zwei\ndrei"));
     EXPECT_TRUE(Woerterbuch::loadWoerterBuecher("a.txt", "b.txt"));
     EXPECT_TRUE(Woerterbuch::loadWoerterBuecher("a.txt", "b.txt"));
     EXPECT_EQ(Woerterbuch::getDictionary(), (QStringList{"zwei", "drei", "zwei", "drei"}));
@@ -182,7 +182,7 @@ TEST_F(WoerterbuchTest, UmlauteUndGrossbuchstabenFaltenAufDenGrundbuchstaben)
 
 TEST_F(WoerterbuchTest, DerIndexFasstLaeufeGleicherAnfangspaareZusammen)
 {
-    lade({"x", "Aal", "Äal", "ab", "b", "Abend", "Zaun", "ahnen", "Ahorn", "ah"}, {});
+    ASSERT_NO_FATAL_FAILURE(lade({"x", "Aal", "Äal", "ab", "b", "Abend", "Zaun", "ahnen", "Ahorn", "ah"}, {}));
     const auto &indizes = Woerterbuch::getIndizes();
     ASSERT_EQ(indizes.size(), 4);
     struct Lauf
@@ -215,7 +215,7 @@ TEST_F(WoerterbuchTest, DerIndexFasstLaeufeGleicherAnfangspaareZusammen)
 TEST_F(WoerterbuchTest, EinWortEinesSpaeterenLaufsDesselbenPaaresWirdNieGefunden)
 {
     // "Ähre" stands behind the run of the words beginning "ah", with other pairs between.
-    lade({"ahnen", "Ahorn", "Zaun", "Zebra", "Ähre"}, {});
+    ASSERT_NO_FATAL_FAILURE(lade({"ahnen", "Ahorn", "Zaun", "Zebra", "Ähre"}, {}));
     EXPECT_EQ(Woerterbuch::getIndizes().size(), 4);
     EXPECT_TRUE(Woerterbuch::find("Ahorn"));
     EXPECT_FALSE(Woerterbuch::find("Ähre"));
@@ -223,7 +223,7 @@ TEST_F(WoerterbuchTest, EinWortEinesSpaeterenLaufsDesselbenPaaresWirdNieGefunden
 
 TEST_F(WoerterbuchTest, NachschlagenIstGenauUndMerktSichJedeAntwort)
 {
-    lade({"Haus ", "Hafen", "haus"}, {"der", "a"});
+    ASSERT_NO_FATAL_FAILURE(lade({"Haus ", "Hafen", "haus"}, {"der", "a"}));
 
     struct Fall
     {
@@ -308,7 +308,7 @@ TEST_F(WoerterbuchTest, SaetzeUndWoerterMitIhrenStellen)
 
 TEST_F(WoerterbuchTest, UnbekannteWoerterWerdenMarkiertDerSatzanfangAuchKlein)
 {
-    lade({"haus", "Hund"}, {"der", "ist"});
+    ASSERT_NO_FATAL_FAILURE(lade({"haus", "Hund"}, {"der", "ist"}));
     HTMLTextFeld feld;
     using Bereiche = QList<std::pair<int, int>>;
 
@@ -329,7 +329,7 @@ TEST_F(WoerterbuchTest, UnbekannteWoerterWerdenMarkiertDerSatzanfangAuchKlein)
 
 TEST_F(WoerterbuchTest, DieKorrekturMarkiertErstNachDemAenderungsereignis)
 {
-    lade({}, {"gut"});
+    ASSERT_NO_FATAL_FAILURE(lade({}, {"gut"}));
     HTMLTextFeld feld;
     KorrekturReaktion hoerer;
     hoerer.beobachte(*feld.document());
@@ -397,10 +397,10 @@ TEST_F(WoerterbuchTest, DieZickzacklinieLiegtEinBisDreiPixelUnterDerGrundlinie)
 TEST_F(WoerterbuchTest, EinZufallswortAusDerVollenListe)
 {
     EXPECT_EQ(Woerterbuch::getRandomWord(), "Test");
-    lade({"eins"}, {});
+    ASSERT_NO_FATAL_FAILURE(lade({"eins"}, {}));
     EXPECT_EQ(Woerterbuch::getRandomWord(), "eins");
     Woerterbuch::zuruecksetzenFuerTests();
-    lade({"eins", "zwei", "drei"}, {});
+    ASSERT_NO_FATAL_FAILURE(lade({"eins", "zwei", "drei"}, {}));
     for (int i = 0; i < 20; ++i)
         EXPECT_NE(Woerterbuch::getRandomWord(), "drei"); // the last entry is never drawn
 }
