@@ -1,6 +1,12 @@
 // The kit's push button.
 #include "komponenten/VButton.h"
 
+#include "komponenten/tabelle/MehrzeiligeTabelle.h"
+#include "komponenten/text/HTMLTextFeld.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+
 namespace komponenten {
 
 namespace {
@@ -74,6 +80,58 @@ void VButton::removeBorder()
     setStyleSheet(QStringLiteral("QPushButton { border: 2px solid transparent; background: transparent;"
                                  " outline: none; }"
                                  "QPushButton:hover { background: palette(midlight); }"));
+}
+
+const lokalisationsschicht::Rahmen &VButton::SELECTED_BORDER()
+{
+    return text::HTMLTextFeld::SELECTED_BORDER();
+}
+
+QMetaType VButton::KNOPF_KLASSE()
+{
+    return QMetaType::fromType<VButton *>();
+}
+
+VButton *VButton::getTableCellRendererComponent(const QTableView *table, const QVariant &value, bool,
+                                                bool hasFocus, int, int)
+{
+    using tabelle::MehrzeiligeTabelle;
+    if (const auto *mehrzeilig = qobject_cast<const MehrzeiligeTabelle *>(table);
+        mehrzeilig != nullptr && mehrzeilig->getSchriftGroesse() != MehrzeiligeTabelle::KEINE_SCHRIFTGROESSE) {
+        QFont schrift = font();
+        schrift.setPointSizeF(mehrzeilig->getSchriftGroesse());
+        setFont(schrift);
+    }
+    // A text field's own border is the look's text-pane border.
+    m_zellenRahmen = hasFocus ? SELECTED_BORDER() : text::HTMLTextFeld::DEFAULT_BORDER();
+    setText(value.isValid() ? value.toString() : QString());
+    return this;
+}
+
+void VButton::maleZelle(QPainter &g) const
+{
+    // The cell's border instead of the look's frame: the colour, icon and text
+    // inside the border, then the border.
+    const lokalisationsschicht::Rahmen &rahmen = m_zellenRahmen.value_or(text::HTMLTextFeld::DEFAULT_BORDER());
+    g.save();
+    g.setFont(font());
+    g.fillRect(rect(), palette().color(QPalette::Button));
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = rect().marginsRemoved(rahmen.innenabstand());
+    style()->drawControl(QStyle::CE_PushButtonLabel, &option, &g, this);
+    rahmen.zeichne(g, rect());
+    g.restore();
+}
+
+void VButton::paintEvent(QPaintEvent *ereignis)
+{
+    if (!m_zellenRahmen) {
+        QPushButton::paintEvent(ereignis);
+        return;
+    }
+    QPainter maler(this);
+    maleZelle(maler);
 }
 
 void VButton::setPreferredSize(const QSize &groesse)

@@ -1,6 +1,8 @@
 // The kit's push button: made from an action, an icon or a text, optionally flat.
 #pragma once
 
+#include "lokalisationsschicht/Rahmen.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QPointer>
@@ -9,12 +11,19 @@
 
 #include <optional>
 
+class QPainter;
+class QTableView;
+
 namespace komponenten {
 
 // Built in two phases (see Erzeuge.h): the first icon, the action's or the
 // one given, is shown by aufbauen() through setzeIcon, so that a subclass's
 // setzeIcon shows it. Create buttons with erzeuge<VButton>(...) (or the
 // subclass); for the empty and the text button aufbauen() has nothing to do.
+//
+// A button can also paint table cells (getTableCellRendererComponent): a
+// multi-line table paints the cells of the column class KNOPF_KLASSE with a
+// button of its own that is never shown.
 class VButton : public QPushButton
 {
     Q_OBJECT
@@ -31,6 +40,13 @@ public:
     explicit VButton(const QIcon &icon, QWidget *parent = nullptr);
     explicit VButton(const QString &text, QWidget *parent = nullptr);
 
+    // The border of a cell that has the focus: the look's focus line, then 2
+    // pixels of room (the same as a text cell's).
+    static const lokalisationsschicht::Rahmen &SELECTED_BORDER();
+    // The column class (TabellenModell::getColumnClass) whose cells a table
+    // paints as buttons.
+    static QMetaType KNOPF_KLASSE();
+
     // Second building phase: hands the first icon to setzeIcon.
     virtual void aufbauen();
 
@@ -43,11 +59,27 @@ public:
     // own and no focus mark; the button lights up while the mouse is over it.
     virtual void removeBorder();
 
+    // Prepares the button to paint one table cell and returns it: the text size
+    // of a MehrzeiligeTabelle that has one, SELECTED_BORDER when the cell has the
+    // focus (the look's text-pane border otherwise), and the text form of the
+    // value ("" for none). From then on the button shows its face flat, on its
+    // palette's button colour, which the table sets; selection, row and column
+    // are not used.
+    virtual VButton *getTableCellRendererComponent(const QTableView *table, const QVariant &value,
+                                                   bool isSelected, bool hasFocus, int row, int column);
+    // Draws the button as the cell last prepared, at its current size, onto `g`,
+    // which stands at the button's top left: how a table paints a cell through
+    // the button without showing it.
+    void maleZelle(QPainter &g) const;
+
     // The size layouts give the button (a tool bar sets 35 x 35); until one
     // is set, the style's own.
     void setPreferredSize(const QSize &groesse);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *ereignis) override;
 
 private:
     // What the button took from its action when it last looked.
@@ -65,6 +97,8 @@ private:
     std::optional<QIcon> m_anfangsIcon;
     std::optional<Actionstand> m_actionstand;
     std::optional<QSize> m_bevorzugteGroesse;
+    // The border of the cell last prepared; none for a button that never painted one.
+    std::optional<lokalisationsschicht::Rahmen> m_zellenRahmen;
 };
 
 } // namespace komponenten

@@ -3,7 +3,9 @@
 
 #include "hilfsklassen/Funktionen.h"
 #include "komponenten/Bildschirmschrift.h"
+#include "komponenten/Erzeuge.h"
 #include "komponenten/Prozentdiagramm.h"
+#include "komponenten/VButton.h"
 #include "komponenten/tabelle/MehrzeiligerZellenEditor.h"
 #include "komponenten/tabelle/TabellenModell.h"
 #include "komponenten/tabelle/Zeilensortierung.h"
@@ -38,13 +40,35 @@ const QColor GITTERFARBE(200, 200, 200);
 constexpr int HOEHE_BEIM_MESSEN = 100;
 constexpr qreal NAEHE_ZUR_GRENZE = 1.1;
 
-// The delegate of the table's text cells, with its hooks bound to the table.
+// The delegate of the table's cells, with its hooks bound to the table. Text
+// cells go through the multi-line fields, cells of the button class through
+// a button that is never shown, the others through Qt's own painting.
 class Zellendelegat : public MehrzeiligerZellenEditor
 {
 public:
     explicit Zellendelegat(MehrzeiligeTabelle &tabelle)
-        : MehrzeiligerZellenEditor(&tabelle), tabelle(tabelle)
+        : MehrzeiligerZellenEditor(&tabelle), tabelle(tabelle), knopf(erzeuge<VButton>())
     {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const TabellenModell *modell = tabelle.getErweitertesTabellenModell();
+        if (modell == nullptr || modell->getColumnClass(index.column()) != VButton::KNOPF_KLASSE()) {
+            MehrzeiligerZellenEditor::paint(painter, option, index);
+            return;
+        }
+        knopf->getTableCellRendererComponent(&tabelle, index.data(Qt::DisplayRole),
+                                             option.state.testFlag(QStyle::State_Selected),
+                                             option.state.testFlag(QStyle::State_HasFocus), index.row(),
+                                             index.column());
+        QPalette farben = knopf->palette();
+        farben.setColor(QPalette::Button, tabelle.hintergrundfarbe(index.row(), index.column()));
+        knopf->setPalette(farben);
+        knopf->resize(option.rect.size());
+        painter->translate(option.rect.topLeft());
+        knopf->maleZelle(*painter);
+        painter->translate(-option.rect.topLeft());
     }
 
     void passeZeilenhoeheAn(int row) override { tabelle.berechneZeilenHoehe(row); }
@@ -59,6 +83,7 @@ public:
 
 private:
     MehrzeiligeTabelle &tabelle;
+    const std::unique_ptr<VButton> knopf;
 };
 
 // The look of the table itself, not of its headers and scroll bars: the
@@ -390,16 +415,21 @@ std::unique_ptr<TablePrintable> MehrzeiligeTabelle::getPrintable(TablePrintable:
     return std::make_unique<TablePrintable>(*this, mode, std::move(header), std::move(footer));
 }
 
+QColor MehrzeiligeTabelle::hintergrundfarbe(int row, int column) const
+{
+    const TabellenModell *modell = getErweitertesTabellenModell();
+    const bool bearbeitet = row == getEditingRow() && column == getEditingColumn();
+    if (!bearbeitet && selectionModel()->isSelected(modell->index(row, column)))
+        return palette().color(QPalette::Active, QPalette::Highlight);
+    return modell->getColor(row, column);
+}
+
 void MehrzeiligeTabelle::paintBack(QPainter &g, int row, int column, const QRect &bounds)
 {
     const TabellenModell *modell = getErweitertesTabellenModell();
     if (modell == nullptr)
         return;
-    QColor farbe = modell->getColor(row, column);
-    const bool bearbeitet = row == getEditingRow() && column == getEditingColumn();
-    if (!bearbeitet && selectionModel()->isSelected(modell->index(row, column)))
-        farbe = palette().color(QPalette::Active, QPalette::Highlight);
-    g.fillRect(QRect(0, 0, bounds.width(), bounds.height()), farbe);
+    g.fillRect(QRect(0, 0, bounds.width(), bounds.height()), hintergrundfarbe(row, column));
 
     const int d = static_cast<int>(bounds.height() * 0.2);
     if (const std::optional<QList<QImage>> icons = modell->getIcons(row, column); icons && !icons->isEmpty()) {

@@ -39,7 +39,10 @@ class TabellenModell;
 //
 // Behind each text cell lies its background: the model's colour, or the look's
 // selection colour for a selected cell that is not being edited, the model's
-// icons at the right and the model's percent pie. The grid is light grey.
+// icons at the right and the model's percent pie. Cells of the column class
+// VButton::KNOPF_KLASSE are painted by a button on the same colour; cells of
+// other classes, such as a yes/no column, as Qt paints them. The grid is light
+// grey.
 //
 // Editing starts on a double click or a typed key (F2 too). The change notice of
 // the model (its reset) cancels a running edit without storing the text. A
@@ -89,6 +92,9 @@ public:
 
     // Paints the background of cell (row, column) under a field of size bounds.size().
     void paintBack(QPainter &g, int row, int column, const QRect &bounds);
+    // The colour behind a cell: the model's, or the look's selection colour for a
+    // selected cell that is not being edited.
+    QColor hintergrundfarbe(int row, int column) const;
 
     // --- editing ---
     bool isEditing() const;

@@ -4,6 +4,8 @@
 #include "komponenten/RechterKnopfInWerkzeugleiste.h"
 #include "komponenten/VButton.h"
 #include "komponenten/VToolbar.h"
+#include "komponenten/tabelle/MehrzeiligeTabelle.h"
+#include "komponenten/tabelle/ProtokollModell.h"
 #include "support/Widgethilfen.h"
 
 #include <QAction>
@@ -129,6 +131,36 @@ TEST(VButtonTest, FlacherKnopfZeigtDenHintergrundSeinesElternteils)
     EXPECT_NE(bild.pixelColor(20, 20), QColor(Qt::red));
     for (QPoint punkt : {QPoint(50, 0), QPoint(51, 1), QPoint(70, 20), QPoint(89, 39)})
         EXPECT_EQ(bild.pixelColor(punkt), QColor(Qt::red)) << punkt.x() << "," << punkt.y();
+}
+
+// As a table's cell painter the button shows the value in the cell's border:
+// the focus line only around the cell that has the focus.
+TEST(VButtonTest, AlsZellenmalerZeigtErDenWertImRahmenDerZelle)
+{
+    kardolin_test::ProtokollModell modell(1, 2);
+    tabelle::MehrzeiligeTabelle tabelle(&modell);
+    const std::unique_ptr<VButton> knopf(erzeuge<VButton>(QStringLiteral("vorher")));
+    const QFont schrift = knopf->font();
+
+    EXPECT_EQ(knopf->getTableCellRendererComponent(&tabelle, QVariant(), false, false, 0, 1), knopf.get());
+    EXPECT_EQ(knopf->text(), QString());
+    EXPECT_EQ(knopf->font(), schrift); // the table has no text size of its own
+    knopf->getTableCellRendererComponent(&tabelle, QStringLiteral("bearbeiten"), true, false, 0, 1);
+    EXPECT_EQ(knopf->text(), QStringLiteral("bearbeiten"));
+    tabelle.setSchriftGroesse(17.5f);
+    knopf->getTableCellRendererComponent(&tabelle, QStringLiteral("bearbeiten"), false, false, 0, 1);
+    EXPECT_EQ(knopf->font().pointSizeF(), 17.5);
+
+    QPalette weiss = knopf->palette();
+    weiss.setColor(QPalette::Button, Qt::white);
+    knopf->setPalette(weiss);
+    knopf->resize(90, 30);
+    const auto randfarbe = [&knopf, &tabelle](bool fokus) {
+        knopf->getTableCellRendererComponent(&tabelle, QStringLiteral("x"), false, fokus, 0, 1);
+        return knopf->grab().toImage().pixelColor(0, 15);
+    };
+    EXPECT_EQ(randfarbe(true), QApplication::palette().color(QPalette::Highlight));
+    EXPECT_EQ(randfarbe(false), QColor(Qt::white));
 }
 
 TEST(VToolbarTest, VButtonsWerden35Mal35AndereBehaltenIhreGroesse)

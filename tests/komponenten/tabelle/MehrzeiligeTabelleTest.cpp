@@ -1,6 +1,7 @@
 // Tests of the multi-line table: row heights that follow wrapped text, editing and its commit, DELETE, cell backgrounds.
 #include "komponenten/tabelle/MehrzeiligeTabelle.h"
 
+#include "komponenten/VButton.h"
 #include "komponenten/tabelle/MehrzeiligerZellenEditor.h"
 #include "komponenten/tabelle/ProtokollModell.h"
 #include "komponenten/text/HTMLTextFeld.h"
@@ -373,6 +374,67 @@ TEST_F(MehrzeiligeTabelleTest, DieSchriftgroesseGiltFuerMessungUndZellen)
     EXPECT_GT(tabelle->rowHeight(0), vorher);
     ASSERT_NO_FATAL_FAILURE(bearbeite(0, 0));
     EXPECT_FLOAT_EQ(static_cast<float>(tabelle->getEditorFeld()->font().pointSizeF()), gross);
+}
+
+// Column 1 holds buttons; cell (0, 1) is button-styled as well.
+class KnopfModell : public ProtokollModell
+{
+public:
+    using ProtokollModell::ProtokollModell;
+    QMetaType getColumnClass(int column) const override
+    {
+        return column == 1 ? komponenten::VButton::KNOPF_KLASSE() : ProtokollModell::getColumnClass(column);
+    }
+};
+
+// The cells of the button class are painted by the table's button: its face on
+// the cell's colour, a focus line only around the cell that has the focus
+// (every text cell carries one).
+TEST(MehrzeiligeTabelleKnoepfe, ZellenDerKnopfklasseMaltEinKnopf)
+{
+    KnopfModell modell(2, 3);
+    modell.knopfSpalte = 1;
+    MehrzeiligeTabelle tabelle(&modell);
+    tabelle.resize(420, 200);
+    tabelle.show();
+    QApplication::setActiveWindow(&tabelle);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tabelle));
+    tabelle.setFocus();
+    const QColor fokuslinie = QApplication::palette().color(QPalette::Highlight);
+    // The whole table, as its window paints it: cells lie below the headers.
+    const auto zelle = [&tabelle](int row, int column) {
+        return zellenRechteck(tabelle, row, column).translated(tabelle.viewport()->mapTo(&tabelle, QPoint()));
+    };
+    const auto bild = [&tabelle] { return tabelle.grab().toImage(); };
+
+    QImage jetzt = bild();
+    EXPECT_EQ(jetzt.pixelColor(zelle(0, 0).left(), zelle(0, 0).center().y()), fokuslinie);
+    EXPECT_EQ(jetzt.pixelColor(zelle(0, 1).left(), zelle(0, 1).center().y()), QColor(188, 210, 238));
+    EXPECT_EQ(jetzt.pixelColor(zelle(1, 1).left(), zelle(1, 1).center().y()), QColor(Qt::white));
+    // The button's text: the lines of the cell that hold dark pixels, more of
+    // them at a larger text size.
+    const auto textzeilen = [&zelle](const QImage &b) {
+        const QRect knopfzelle = zelle(1, 1);
+        int zeilen = 0;
+        for (int y = knopfzelle.top(); y <= knopfzelle.bottom(); ++y) {
+            bool dunkel = false;
+            for (int x = knopfzelle.left(); x <= knopfzelle.right(); ++x)
+                dunkel = dunkel || b.pixelColor(x, y).lightness() < 100;
+            zeilen += dunkel ? 1 : 0;
+        }
+        return zeilen;
+    };
+    const int klein = textzeilen(jetzt);
+    EXPECT_GT(klein, 3);
+    tabelle.setSchriftGroesse(static_cast<float>(tabelle.font().pointSizeF()) * 1.6f);
+    EXPECT_GT(textzeilen(bild()), klein);
+    tabelle.setSchriftGroesse(static_cast<float>(tabelle.font().pointSizeF()));
+
+    const QRect knopfzelle = zelle(1, 1);
+    tabelle.selectionModel()->setCurrentIndex(modell.index(1, 1), QItemSelectionModel::NoUpdate);
+    jetzt = bild();
+    EXPECT_EQ(jetzt.pixelColor(knopfzelle.left(), knopfzelle.center().y()), fokuslinie);
+    EXPECT_EQ(jetzt.pixelColor(knopfzelle.left() + 1, knopfzelle.center().y()), QColor(Qt::white));
 }
 
 } // namespace
