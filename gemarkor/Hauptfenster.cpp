@@ -65,6 +65,12 @@ Hauptfenster::~Hauptfenster()
     delete m_karten;
 }
 
+void Hauptfenster::setzeTitel(const QString &titel)
+{
+    setWindowTitle(titel);
+    m_zeichnung->aktualisiere();
+}
+
 void Hauptfenster::fuegeTabelleHinzu(std::unique_ptr<komponenten::tabelle::TabellenModell> modell,
                                      const QString &titel)
 {
@@ -76,7 +82,8 @@ void Hauptfenster::fuegeTabelleHinzu(std::unique_ptr<komponenten::tabelle::Tabel
 void Hauptfenster::fuegePolygonZeichnerHinzu()
 {
     auto *panel = new komponenten::BorderLayoutPanel;
-    panel->addCenter(new PolygonZeichnung);
+    m_zeichnung = new PolygonZeichnung;
+    panel->addCenter(m_zeichnung);
     m_karten->addTab(panel, QStringLiteral("Polygon"));
 }
 

@@ -18,6 +18,8 @@ class TabellenModell;
 
 namespace gemarkor {
 
+class PolygonZeichnung;
+
 // The window keeps no data of the exercise: every tab reads and edits the live
 // exercise through its own table model or drawing, which the window owns.
 // Tabs: "Punkte", "Winkel", "Längen", "Koordinierungen", "Polygon", "Fehler".
@@ -50,6 +52,11 @@ public:
     ~Hauptfenster() override;
 
     QTabWidget *getKarten() const { return m_karten; }
+
+    // Sets the title, which the current file name gives (the title link calls
+    // it whenever the name is set), and shows the name in the drawing's
+    // heading too.
+    void setzeTitel(const QString &titel);
     // The hint panel: built with the window, never placed in it.
     komponenten::Hinweisfeld *getErklaerung() const { return m_erklaerung.get(); }
 
@@ -66,6 +73,7 @@ private:
     void fuegePolygonZeichnerHinzu();
 
     QTabWidget *m_karten;
+    PolygonZeichnung *m_zeichnung = nullptr;
     std::unique_ptr<komponenten::Hinweisfeld> m_erklaerung;
     // The tables need their models for as long as they exist: the destructor
     // releases the tabs (and with them the tables) before these.

@@ -9,7 +9,7 @@ namespace gemarkor {
 void HauptfensterTitel::setzeTitel(const QString &titel)
 {
     if (Hauptfenster *fenster = Gemarkor::getHauptdialog())
-        fenster->setWindowTitle(titel);
+        fenster->setzeTitel(titel);
 }
 
 } // namespace gemarkor

@@ -2,15 +2,19 @@
 #include "ProgrammUmgebung.h"
 
 #include "gemarkor/Kartenformat.h"
+#include "gemarkor/PolygonZeichnung.h"
 #include "gemarkor/daten/KoordinierungsLinie.h"
 #include "gemarkor/daten/Laengenmessung.h"
 #include "gemarkor/daten/Vermessungspraktikum.h"
 #include "gemarkor/daten/Winkelmessung.h"
+#include "komponenten/FormatiertesBlatt.h"
 #include "komponenten/VButton.h"
+#include "komponenten/VToolbar.h"
 #include "komponenten/tabelle/MehrzeiligerZellenEditor.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 #include "komponenten/text/HTMLTextFeld.h"
 
+#include "support/PdfSeiten.h"
 #include "support/SpracheFuerTest.h"
 #include "support/ZeitzoneFuerTest.h"
 #include "support/Zellenmaus.h"
@@ -20,7 +24,9 @@
 #include <QPointF>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
+#include <QPrinter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -459,6 +465,38 @@ TEST_F(BedienungTest, LangeTexteLadenUndJedenTabZeigen)
     QTest::keyClick(punkte.getEditorFeld(), Qt::Key_Escape);
     EXPECT_FALSE(punkte.isEditing());
     EXPECT_FALSE(gemarkor::Rueckgaengig::isVeraenderungen());
+}
+
+// The drawing's sheet names the file that the exercise is now in: after
+// "Speichern unter" its heading and its printout show the new name.
+TEST_F(BedienungTest, BlattUndAusdruckZeigenDenDateinamenNachSpeichernUnter)
+{
+    starte();
+    aktiviere(fenster());
+    klickeTab(POLYGON);
+    auto *zeichnung = fenster().findChild<gemarkor::PolygonZeichnung *>();
+    ASSERT_NE(zeichnung, nullptr);
+    const QLabel *mitte = zeichnung->findChild<QLabel *>(QStringLiteral("labelMitte"));
+    EXPECT_EQ(mitte->text().toStdString(), "Neue Datei");
+
+    dialoge->waehleDatei(pfad(QStringLiteral("feld.vtq")));
+    QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_U));
+    ASSERT_TRUE(QFileInfo::exists(pfad(QStringLiteral("feld.vtq"))));
+    EXPECT_EQ(mitte->text().toStdString(), "feld.vtq");
+
+    const QString pdf = pfad(QStringLiteral("blatt.pdf"));
+    dialoge->beimDruckdialog([&pdf](QPrinter &drucker) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdf);
+    });
+    dialoge->druckeBeiDialog(true);
+    QTest::mouseClick(zeichnung->getBlatt()->getWerkzeugleiste()->findChild<komponenten::VButton *>(),
+                      Qt::LeftButton);
+    const std::optional<QString> text = pdfText(pdf);
+    if (!text)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    EXPECT_TRUE(text->contains(QStringLiteral("feld.vtq"))) << text->toStdString();
+    EXPECT_FALSE(text->contains(QStringLiteral("Neue Datei"))) << text->toStdString();
 }
 
 } // namespace

@@ -347,41 +347,23 @@ TEST_F(SchlussseiteTest, ohneSchlussLaeuftDieSeiteZumErstenPunktNichtZumAltenSch
 }
 
 // Printing through the dialog seam into a PDF file.
-class PdfDruckDialoge : public kardolin_test::SkriptDialoge
-{
-public:
-    bool druckdialog(QPrinter &drucker) override
-    {
-        auftrag = drucker.docName();
-        seite = drucker.pageLayout();
-        vollseite = drucker.fullPage();
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(ausgabe);
-        if (vonBis)
-            drucker.setFromTo(vonBis->first, vonBis->second);
-        if (ausrichtung)
-            drucker.setPageOrientation(*ausrichtung);
-        return SkriptDialoge::druckdialog(drucker);
-    }
-
-    QString ausgabe;
-    // The page range and orientation the user sets in the dialog; none
-    // leaves what the program offers.
-    std::optional<std::pair<int, int>> vonBis;
-    std::optional<QPageLayout::Orientation> ausrichtung;
-    QString auftrag;
-    QPageLayout seite;
-    bool vollseite = false;
-};
-
 class DruckTest : public PolygonZeichnungTest
 {
 protected:
-    DruckTest() : vorher(Dialoge::setze(&dialoge))
+    DruckTest()
     {
-        dialoge.ausgabe = verzeichnis.filePath(QStringLiteral("polygon.pdf"));
+        dialoge->beimDruckdialog([this](QPrinter &drucker) {
+            auftrag = drucker.docName();
+            seitenlayout = drucker.pageLayout();
+            vollseite = drucker.fullPage();
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(ausgabe);
+            if (vonBis)
+                drucker.setFromTo(vonBis->first, vonBis->second);
+            if (ausrichtung)
+                drucker.setPageOrientation(*ausrichtung);
+        });
     }
-    ~DruckTest() override { Dialoge::setze(vorher); }
 
     // A and B 400 m apart on the model's x axis, with the length between them.
     static void zweiPunkte400MeterAuseinander()
@@ -433,25 +415,33 @@ protected:
     }
 
     QTemporaryDir verzeichnis;
-    PdfDruckDialoge dialoge;
-    Dialoge *vorher;
+    kardolin_test::SkriptDialogeInstalliert dialoge;
+    // What the program hands the dialog.
+    QString auftrag;
+    QPageLayout seitenlayout;
+    bool vollseite = false;
+    // What the user sets in the dialog: the output file, and the page range
+    // and orientation (none leaves what the program offers).
+    QString ausgabe = verzeichnis.filePath(QStringLiteral("polygon.pdf"));
+    std::optional<std::pair<int, int>> vonBis;
+    std::optional<QPageLayout::Orientation> ausrichtung;
 };
 
 TEST_F(DruckTest, druecktEineQuerA4SeiteImAngegebenenMassstab)
 {
     zweiPunkte400MeterAuseinander();
-    dialoge.druckeBeiDialog(true);
+    dialoge->druckeBeiDialog(true);
     const QDate gedrucktAm = QDate::currentDate();
     druckknopf();
 
-    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
-    EXPECT_EQ(dialoge.aufrufe()[0].art, kardolin_test::SkriptDialoge::Art::Druckdialog);
-    EXPECT_EQ(dialoge.auftrag, "Pultaris Verlaufsplan");
-    EXPECT_EQ(dialoge.seite.pageSize().id(), QPageSize::A4);
-    EXPECT_EQ(dialoge.seite.orientation(), QPageLayout::Landscape);
-    EXPECT_TRUE(dialoge.vollseite);
+    ASSERT_EQ(dialoge->aufrufe().size(), 1u);
+    EXPECT_EQ(dialoge->aufrufe()[0].art, kardolin_test::SkriptDialoge::Art::Druckdialog);
+    EXPECT_EQ(auftrag, "Pultaris Verlaufsplan");
+    EXPECT_EQ(seitenlayout.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(seitenlayout.orientation(), QPageLayout::Landscape);
+    EXPECT_TRUE(vollseite);
 
-    const QString pdf = dialoge.ausgabe;
+    const QString pdf = ausgabe;
     EXPECT_EQ(kardolin_test::seitenImPdf(pdf), 1);
     EXPECT_EQ(kardolin_test::seitengroesse(pdf), QSizeF(842, 595)) << "landscape A4";
     // Lines and texts are drawing, not a picture, and the texts can be found.
@@ -480,11 +470,11 @@ TEST_F(DruckTest, druecktEineQuerA4SeiteImAngegebenenMassstab)
 TEST_F(DruckTest, hochformatVerkleinertDasBlattUndNenntDenMassstabDesPapiers)
 {
     zweiPunkte400MeterAuseinander();
-    dialoge.ausrichtung = QPageLayout::Portrait;
-    dialoge.druckeBeiDialog(true);
+    ausrichtung = QPageLayout::Portrait;
+    dialoge->druckeBeiDialog(true);
     druckknopf();
 
-    const QString pdf = dialoge.ausgabe;
+    const QString pdf = ausgabe;
     EXPECT_EQ(kardolin_test::seitengroesse(pdf), QSizeF(595, 842)) << "upright A4";
     const std::optional<QString> text = kardolin_test::pdfText(pdf);
     const std::optional<std::pair<double, double>> mitten = punktmittenAufPapier(pdf);
@@ -505,36 +495,36 @@ TEST_F(DruckTest, hochformatVerkleinertDasBlattUndNenntDenMassstabDesPapiers)
 TEST_F(DruckTest, seitenbereichDesDialogsGilt)
 {
     // The sheet is page 1 and the only page.
-    dialoge.vonBis = {1, 1};
-    dialoge.druckeBeiDialog(true);
+    vonBis = {1, 1};
+    dialoge->druckeBeiDialog(true);
     druckknopf();
-    EXPECT_EQ(kardolin_test::seitenImPdf(dialoge.ausgabe), 1);
+    EXPECT_EQ(kardolin_test::seitenImPdf(ausgabe), 1);
 
-    QFile::remove(dialoge.ausgabe);
-    dialoge.vonBis = {2, 3};
-    dialoge.druckeBeiDialog(true);
+    QFile::remove(ausgabe);
+    vonBis = {2, 3};
+    dialoge->druckeBeiDialog(true);
     druckknopf();
-    EXPECT_FALSE(QFile::exists(dialoge.ausgabe));
+    EXPECT_FALSE(QFile::exists(ausgabe));
 }
 
 TEST_F(DruckTest, abgebrochenerDialogDrucktNichts)
 {
-    dialoge.druckeBeiDialog(false);
+    dialoge->druckeBeiDialog(false);
     druckknopf();
-    EXPECT_EQ(dialoge.aufrufe().size(), 1u);
-    EXPECT_FALSE(QFile::exists(dialoge.ausgabe));
+    EXPECT_EQ(dialoge->aufrufe().size(), 1u);
+    EXPECT_FALSE(QFile::exists(ausgabe));
 }
 
 TEST_F(DruckTest, druckfehlerGehtNurAufDieFehlerausgabe)
 {
     QFile(verzeichnis.filePath(QStringLiteral("datei"))).open(QIODevice::WriteOnly);
-    dialoge.ausgabe = verzeichnis.filePath(QStringLiteral("datei/polygon.pdf"));
-    dialoge.druckeBeiDialog(true);
+    ausgabe = verzeichnis.filePath(QStringLiteral("datei/polygon.pdf"));
+    dialoge->druckeBeiDialog(true);
     testing::internal::CaptureStderr();
     druckknopf();
     const std::string fehler = testing::internal::GetCapturedStderr();
     EXPECT_NE(fehler.find("Drucken fehlgeschlagen"), std::string::npos) << fehler;
-    EXPECT_EQ(dialoge.aufrufe().size(), 1u) << "no message for the user";
+    EXPECT_EQ(dialoge->aufrufe().size(), 1u) << "no message for the user";
 }
 
 } // namespace

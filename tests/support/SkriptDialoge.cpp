@@ -78,9 +78,11 @@ std::optional<QString> SkriptDialoge::dateiWaehlen(DateiModus modus, const QStri
     return pfad;
 }
 
-bool SkriptDialoge::druckdialog(QPrinter &)
+bool SkriptDialoge::druckdialog(QPrinter &drucker)
 {
     zeichneAuf(frage(Art::Druckdialog, QString(), QString()));
+    if (m_beimDruckdialog)
+        m_beimDruckdialog(drucker);
     if (m_drucken.empty())
         return false;
     const bool drucken = m_drucken.front();

@@ -39,6 +39,10 @@ public:
     // still serves menus and tables). Questions that the handler asks in turn
     // are recorded and reach the handler as well.
     void beimAufruf(std::function<void(const Aufruf &)> handlung) { m_beimAufruf = std::move(handlung); }
+    // Runs on the printer of every print dialog, after the handler above and
+    // before the answer: stands for what the user sets in the dialog (the
+    // output file, the pages, the orientation).
+    void beimDruckdialog(std::function<void(QPrinter &)> einstellen) { m_beimDruckdialog = std::move(einstellen); }
 
     const std::vector<Aufruf> &aufrufe() const { return m_aufrufe; }
     // The texts of every information message, in order.
@@ -64,6 +68,7 @@ private:
     std::deque<std::optional<QString>> m_dateien;
     std::deque<bool> m_drucken;
     std::function<void(const Aufruf &)> m_beimAufruf;
+    std::function<void(QPrinter &)> m_beimDruckdialog;
 };
 
 // Installs a SkriptDialoge for its lifetime and restores what was installed before.

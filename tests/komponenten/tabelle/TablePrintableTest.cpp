@@ -323,37 +323,26 @@ TEST_F(TablePrintableTest, OhneZeilenGibtEsKeineSeiteUndZuKleineBereicheScheiter
 }
 
 // The print run: a dialog that the test confirms or cancels, a printer writing PDF.
-class PdfDialoge : public kardolin_test::SkriptDialoge
-{
-public:
-    bool druckdialog(QPrinter &drucker) override
-    {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(ziel);
-        if (vonBis)
-            drucker.setFromTo(vonBis->first, vonBis->second);
-        jobname = drucker.docName();
-        return SkriptDialoge::druckdialog(drucker);
-    }
-    QString ziel;
-    // The page range the user sets in the dialog; none leaves all pages.
-    std::optional<std::pair<int, int>> vonBis;
-    QString jobname;
-};
-
 class TabellenDruckTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    TabellenDruckTest()
     {
-        vorher = gemarkor::Dialoge::setze(&dialoge);
-        dialoge.ziel = verzeichnis.filePath(QStringLiteral("tabelle.pdf"));
+        dialoge->beimDruckdialog([this](QPrinter &drucker) {
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(ziel);
+            if (vonBis)
+                drucker.setFromTo(vonBis->first, vonBis->second);
+            jobname = drucker.docName();
+        });
     }
-    void TearDown() override { gemarkor::Dialoge::setze(vorher); }
 
     QTemporaryDir verzeichnis;
-    PdfDialoge dialoge;
-    gemarkor::Dialoge *vorher = nullptr;
+    kardolin_test::SkriptDialogeInstalliert dialoge;
+    QString ziel = verzeichnis.filePath(QStringLiteral("tabelle.pdf"));
+    // The page range the user sets in the dialog; none leaves all pages.
+    std::optional<std::pair<int, int>> vonBis;
+    QString jobname;
 };
 
 TEST_F(TabellenDruckTest, DruecktNachBestaetigungAlleSeitenAlsPdf)
@@ -362,24 +351,24 @@ TEST_F(TabellenDruckTest, DruecktNachBestaetigungAlleSeitenAlsPdf)
     auto *tabelle = new komponenten::tabelle::VeraenderbareTabelle(&modell);
     const std::unique_ptr<QWidget> panel(tabelle->getPanel());
 
-    dialoge.druckeBeiDialog(true);
+    dialoge->druckeBeiDialog(true);
     komponenten::tabelle::TabellenDruck::drucke(modell);
-    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
-    EXPECT_EQ(dialoge.jobname, QStringLiteral("Pultaris Tabelle"));
+    ASSERT_EQ(dialoge->aufrufe().size(), 1u);
+    EXPECT_EQ(jobname, QStringLiteral("Pultaris Tabelle"));
     // 120 rows of about 20 points do not fit on one A4 page, nor on two.
-    EXPECT_GE(kardolin_test::seitenImPdf(dialoge.ziel), 3);
+    EXPECT_GE(kardolin_test::seitenImPdf(ziel), 3);
     // Printed as drawing, not as pictures: the texts can be found.
-    EXPECT_EQ(kardolin_test::breitesteBildbreite(dialoge.ziel), 0);
-    const std::optional<QString> text = kardolin_test::pdfText(dialoge.ziel);
+    EXPECT_EQ(kardolin_test::breitesteBildbreite(ziel), 0);
+    const std::optional<QString> text = kardolin_test::pdfText(ziel);
     if (text) {
         for (const char *gesucht : {"Tabelle", "Spalte 0", "z0s0", "z119s2", "Seite 1"})
             EXPECT_TRUE(text->contains(QString::fromUtf8(gesucht))) << gesucht;
     }
 
-    QFile::remove(dialoge.ziel);
-    dialoge.druckeBeiDialog(false);
+    QFile::remove(ziel);
+    dialoge->druckeBeiDialog(false);
     komponenten::tabelle::TabellenDruck::drucke(modell);
-    EXPECT_FALSE(QFile::exists(dialoge.ziel));
+    EXPECT_FALSE(QFile::exists(ziel));
 }
 
 TEST_F(TabellenDruckTest, DruecktNurDieImDialogGewaehltenSeiten)
@@ -389,11 +378,11 @@ TEST_F(TabellenDruckTest, DruecktNurDieImDialogGewaehltenSeiten)
     const std::unique_ptr<QWidget> panel(tabelle->getPanel());
 
     // The user asks for page 2 only.
-    dialoge.druckeBeiDialog(true);
-    dialoge.vonBis = {2, 2};
+    dialoge->druckeBeiDialog(true);
+    vonBis = {2, 2};
     komponenten::tabelle::TabellenDruck::drucke(modell);
-    EXPECT_EQ(kardolin_test::seitenImPdf(dialoge.ziel), 1);
-    const std::optional<QString> text = kardolin_test::pdfText(dialoge.ziel);
+    EXPECT_EQ(kardolin_test::seitenImPdf(ziel), 1);
+    const std::optional<QString> text = kardolin_test::pdfText(ziel);
     if (!text)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     EXPECT_TRUE(text->contains(QStringLiteral("Seite 2"))) << text->toStdString();
@@ -421,8 +410,8 @@ TEST_F(TabellenDruckTest, FehlerGehenAufDieStandardfehlerausgabe)
         komponenten::tabelle::TabellenDruck::drucke(*modell);
         EXPECT_NE(testing::internal::GetCapturedStderr().find("Drucken fehlgeschlagen"), std::string::npos);
     }
-    EXPECT_TRUE(dialoge.aufrufe().empty());
-    EXPECT_FALSE(QFile::exists(dialoge.ziel));
+    EXPECT_TRUE(dialoge->aufrufe().empty());
+    EXPECT_FALSE(QFile::exists(ziel));
 }
 
 } // namespace
