@@ -9,8 +9,8 @@ namespace gemarkor::tabellen {
 // Columns "Startpunkt", "Endpunkt", "x" and "y"; x and y are decimal numbers
 // (comma or point), negative ones included. Unlike the other view models this
 // one reaches its rows through its line, not through Gemarkordaten: its edits
-// keep acting on that line (and keep it alive) after the dialog closed, the
-// line was deleted or the exercise was replaced.
+// keep acting on that line (and keep it alive) after the dialog closed or the
+// line was deleted, until a load empties the undo history.
 class TabellenModellKoordinierungsAngabenEinerLinie final
     : public Listenmodell<daten::KoordinierungsAngabe>
 {

@@ -17,13 +17,13 @@ namespace gemarkor::tabellen {
 // every edit that holds a row keep that object alive: a delete edit the row it
 // removed, from its first redo on; an insert edit its new row, from its
 // creation. A row removed by one edit is therefore still the same object when
-// an undo puts it back, even after the window or dialog of its table closed
-// or the exercise was replaced. The old value of a change edit is a copy.
+// an undo puts it back, even after the window or dialog of its table closed.
+// The old value of a change edit is a copy. A load empties the history, so the
+// edits and the rows they hold end with the exercise they were made in.
 //
 // Rows are addressed by position, looked up anew on every redo and undo. A
-// position outside the list (possible once the rows were reordered outside
-// the history, or the list was replaced) leaves the list unchanged. Every redo
-// and undo ends with the change notice to the model showing the list now.
+// position outside the list leaves the list unchanged. Every redo and undo
+// ends with the change notice to the model showing the list now.
 template <typename T>
 class Zeilenaktion : public Aktion
 {

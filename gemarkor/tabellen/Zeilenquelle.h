@@ -11,9 +11,10 @@
 namespace gemarkor::tabellen {
 
 // Shared by a view model and all edits it made. The list is looked up anew on
-// every use: the four lists of the active map through Gemarkordaten (so after a
-// load an edit acts on the new exercise), the readings through their line, which
-// the look-up keeps alive.
+// every use: the four lists of the active map through Gemarkordaten, the
+// readings through their line, which the look-up keeps alive. A load replaces
+// the exercise and empties the undo history, so no edit ever reaches a list of
+// another exercise than the one it was made in.
 template <typename T>
 class Zeilenquelle
 {

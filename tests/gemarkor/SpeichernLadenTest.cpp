@@ -6,12 +6,15 @@
 #include "gemarkor/SpeichernLaden.h"
 #include "gemarkor/daten/Laengenmessung.h"
 #include "gemarkor/daten/Vermessungspunkt.h"
+#include "komponenten/tabelle/TabellenModell.h"
+#include "komponenten/tabelle/VeraenderbareTabelle.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabWidget>
 
 namespace kardolin_test {
 namespace {
@@ -317,6 +320,39 @@ TEST_F(SpeichernLadenTest, LadenMachtDieDateiZumLebendenPraktikumInEinemNeuenFen
     SpeichernLaden::speichern();
     EXPECT_TRUE(dialoge->aufrufe().empty());
     EXPECT_EQ(inhalt(datei), gespeichertesPraktikum());
+}
+
+// A load empties the history: the table edits made before it address rows by
+// position and would otherwise change the rows of the loaded exercise. The rows
+// that they held go with them.
+TEST_F(SpeichernLadenTest, LadenVerwirftDieBearbeitungenDerTabellen)
+{
+    const QString datei = speichereAls(QStringLiteral("karte.vtq"));
+    const auto modellImTab = [](int tab) {
+        return Gemarkor::getHauptdialog()->getKarten()->widget(tab)
+            ->findChild<komponenten::tabelle::VeraenderbareTabelle *>()->getErweitertesTabellenModell();
+    };
+    const std::weak_ptr<gemarkor::daten::Laengenmessung> geloescht = Gemarkordaten::getLaengen().at(0);
+    modellImTab(0)->setValueAt(QStringLiteral("X"), 0, 0);
+    modellImTab(2)->deleteRow(0);
+    ASSERT_EQ(Gemarkordaten::getPunkte().at(0)->getName(), QStringLiteral("X"));
+    ASSERT_TRUE(Gemarkordaten::getLaengen().isEmpty());
+
+    dialoge->antworte(Antwort::Ja);
+    dialoge->waehleDatei(datei);
+    SpeichernLaden::load();
+    entsorge();
+    EXPECT_TRUE(geloescht.expired());
+
+    dialoge->vergiss();
+    Rueckgaengig::rueckgaengig();
+    Rueckgaengig::rueckgaengig();
+    Rueckgaengig::wiederherstellen();
+    EXPECT_EQ(Gemarkordaten::getPunkte().at(0)->getName(), QStringLiteral("A"));
+    EXPECT_EQ(Gemarkordaten::getLaengen().size(), 1);
+    EXPECT_EQ(dialoge->informationen(),
+              (std::vector<QString>{QStringLiteral("Rückgängig nicht möglich"), QStringLiteral("Rückgängig nicht möglich"),
+                                    QStringLiteral("Wiederherstellen nicht möglich")}));
 }
 
 TEST_F(SpeichernLadenTest, LadenMitUngespeichertenAenderungenNurNachJa)

@@ -135,9 +135,9 @@ TEST_F(Koordinierungen, EineLinieOhneNamenGibtAngabenOhneNamen)
     EXPECT_FALSE(angaben.getValueAt(0, 0).isValid());
 }
 
-// The dialog is closed, the line deleted from its list and the exercise
-// replaced: the edits still act on the line they were made for, and their
-// notices reach a dialog opened on that line again, but no table of another line.
+// The dialog is closed and the line deleted from its list: the edits still act
+// on the line they were made for, and their notices reach a dialog opened on
+// that line again, but no table of another line.
 TEST_F(Koordinierungen, DieSchritteEinesGeschlossenenDialogsWirkenWeiterAufSeineLinie)
 {
     const auto l = linie("P1", "P2");
@@ -147,8 +147,6 @@ TEST_F(Koordinierungen, DieSchritteEinesGeschlossenenDialogsWirkenWeiterAufSeine
         dialog.setValueAt(QStringLiteral("-2,5"), 0, 3);
     }
     linien.deleteRow(0);
-    Gemarkordaten::setPraktikum(std::make_shared<daten::Vermessungspraktikum>());
-    Gemarkordaten::init();
 
     TabellenModellKoordinierungsAngabenEinerLinie wiederGeoeffnet(l);
     TabellenModellKoordinierungsAngabenEinerLinie andereLinie(

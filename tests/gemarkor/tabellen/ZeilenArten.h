@@ -48,8 +48,6 @@ struct ZeilenArt
     const char *verschieben;
     std::vector<Aenderung> aenderungen;
     std::vector<Ablehnung> ablehnungen;
-    // Whether the list belongs to the active map (and is replaced by a load).
-    bool ausDerKarte;
 };
 
 inline void PrintTo(const ZeilenArt &art, std::ostream *os)

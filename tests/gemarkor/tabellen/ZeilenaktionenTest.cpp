@@ -33,7 +33,7 @@ ZeilenArt punkte()
                   {{0, "B", QString("B"), "Punktbezeichnung ändern"},
                    {1, "Eiche am Weg", QString("Eiche am Weg"), "Punktbeschreibung ändern"},
                    {0, "", QString(""), "Punktbezeichnung ändern"}},
-                  {}, true};
+                  {}};
     bindeListe<daten::Vermessungspunkt>(art, &Gemarkordaten::getPunkte, [](const QString &text) {
         return std::make_shared<daten::Vermessungspunkt>(text);
     });
@@ -50,8 +50,7 @@ ZeilenArt winkel()
                    {3, "-10", -10, "Gradzahl ändern"},
                    {3, "+400", 400, "Gradzahl ändern"},
                    {4, "75", 75, "Minutenzahl ändern"}},
-                  {{3, "90,5"}, {3, "abc"}, {4, ""}, {3, "2147483648"}, {4, " 7"}, {3, "7.0"}},
-                  true};
+                  {{3, "90,5"}, {3, "abc"}, {4, ""}, {3, "2147483648"}, {4, " 7"}, {3, "7.0"}}};
     bindeListe<daten::Winkelmessung>(art, &Gemarkordaten::getWinkel, [](const QString &text) {
         return std::make_shared<daten::Winkelmessung>(text, "V", "B", 90, 0);
     });
@@ -69,8 +68,7 @@ ZeilenArt laengen()
                    {2, "1,1", 1.1, "Länge ändern"},
                    {2, "12.3", 12.3, "Länge ändern"},
                    {2, "0", 0.0, "Länge ändern"}},
-                  {{2, "-5"}, {2, "abc"}, {2, ""}, {2, "1.2.3"}, {2, "nan"}, {2, "1e39"}},
-                  true};
+                  {{2, "-5"}, {2, "abc"}, {2, ""}, {2, "1.2.3"}, {2, "nan"}, {2, "1e39"}}};
     bindeListe<daten::Laengenmessung>(art, &Gemarkordaten::getLaengen, [](const QString &text) {
         return std::make_shared<daten::Laengenmessung>(text, "E", 10.0);
     });
@@ -89,7 +87,7 @@ ZeilenArt linien()
                   {{0, "A1", QString("A1"), "Bezeichnung ändern"},
                    {1, "P1", QString("P1"), "Startpunkt ändern"},
                    {2, "P2", QString("P2"), "Endpunkt ändern"}},
-                  {}, true};
+                  {}};
     bindeListe<daten::KoordinierungsLinie>(art, &Gemarkordaten::getKoordinierungsLinien,
                                            [](const QString &text) {
                                                auto linie = std::make_shared<daten::KoordinierungsLinie>();
@@ -116,8 +114,7 @@ ZeilenArt angaben()
                    {3, "1,1", 1.1, "Y-Wert ändern"},
                    // Every column past the third is the column "y".
                    {7, "4", 4.0, "Y-Wert ändern"}},
-                  {{2, "abc"}, {3, ""}, {3, "inf"}},
-                  false};
+                  {{2, "abc"}, {3, ""}, {3, "inf"}}};
     bindeListe<daten::KoordinierungsAngabe>(
         art, []() -> daten::Liste<daten::KoordinierungsAngabe> & { return testlinie()->getPunkte(); },
         [](const QString &text) {
@@ -339,50 +336,6 @@ TEST_P(Zeilenaktionen, DieNachrichtGehtAnDasModellDasDieListeJetztZeigt)
 
 INSTANTIATE_TEST_SUITE_P(Ansichten, Zeilenaktionen,
                          ::testing::Values(punkte(), winkel(), laengen(), linien(), angaben()),
-                         [](const auto &info) { return info.param.name; });
-
-// After a load the edits of the four lists of the active map act on the rows
-// at the same positions of the new map; a position beyond its end changes nothing.
-class ZeilenaktionenNachDemLaden : public Zeilenaktionen
-{
-protected:
-    static void ladeKarte(const ZeilenArt &art, int zeilen)
-    {
-        auto praktikum = std::make_shared<daten::Vermessungspraktikum>();
-        Gemarkordaten::setPraktikum(praktikum);
-        Gemarkordaten::init();
-        art.fuelle(zeilen);
-    }
-};
-
-TEST_P(ZeilenaktionenNachDemLaden, WirkenAufDieNeueKarte)
-{
-    const Aenderung &aenderung = GetParam().aenderungen.front();
-    GetParam().fuelle(3);
-    modell->setValueAt(aenderung.eingabe, 0, aenderung.spalte);
-    modell->deleteRow(2);
-
-    ladeKarte(GetParam(), 1);
-    const auto geladen = zeilen();
-    // A new main window shows the new exercise.
-    pruefer.reset();
-    notizen.reset();
-    modell = GetParam().modell();
-    Benachrichtigungen neu(*modell);
-
-    rueckgaengig(); // delete at position 2: beyond the end of the new list
-    EXPECT_EQ(zeilen(), geladen);
-    rueckgaengig(); // change at position 0: the first row of the new map
-    wiederherstellen();
-    EXPECT_EQ(zeilen(), geladen);
-    EXPECT_EQ(modell->getValueAt(0, aenderung.spalte), aenderung.erwartet);
-    wiederherstellen(); // delete at position 2 again: nothing there
-    EXPECT_EQ(zeilen(), geladen);
-    EXPECT_EQ(neu.anzahl, 4);
-}
-
-INSTANTIATE_TEST_SUITE_P(Ansichten, ZeilenaktionenNachDemLaden,
-                         ::testing::Values(punkte(), winkel(), laengen(), linien()),
                          [](const auto &info) { return info.param.name; });
 
 } // namespace
