@@ -58,10 +58,13 @@ Hauptfenster::Hauptfenster()
     });
     Mathematik::berechneKoordinatenNeu();
     QCoreApplication::instance()->installEventFilter(this);
+    Rueckgaengig::setVeraenderungsAnzeige(this);
 }
 
 Hauptfenster::~Hauptfenster()
 {
+    if (Rueckgaengig::getVeraenderungsAnzeige() == this)
+        Rueckgaengig::setVeraenderungsAnzeige(nullptr);
     delete m_karten;
 }
 
@@ -85,6 +88,12 @@ void Hauptfenster::fuegePolygonZeichnerHinzu()
     m_zeichnung = new PolygonZeichnung;
     panel->addCenter(m_zeichnung);
     m_karten->addTab(panel, QStringLiteral("Polygon"));
+}
+
+void Hauptfenster::veraenderungenGeaendert(bool veraenderungen)
+{
+    if (veraenderungen)
+        setWindowTitle(TITEL_PRAEFIX + Daten::getDateiname());
 }
 
 void Hauptfenster::beendeZellbearbeitung()

@@ -1,6 +1,8 @@
 // The program's main window: the main menu and the six tabs of the exercise.
 #pragma once
 
+#include "gemarkor/VeraenderungsAnzeige.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -27,6 +29,10 @@ class PolygonZeichnung;
 // own. Building the window computes the coordinates once; selecting "Polygon"
 // computes them again, and nothing else here does.
 //
+// Title: "Kardolin - " and the file name; after a save the save title
+// (Daten), until the exercise holds unsaved changes again (the window is the
+// undo history's VeraenderungsAnzeige while it exists).
+//
 // Closing: without unsaved changes the window closes at once; with them the
 // user is asked "Es existieren ungespeicherte Änderungen. Trotzdem schließen?"
 // and only the yes answer closes it. A closed window is released and ends the
@@ -37,7 +43,7 @@ class PolygonZeichnung;
 // tab is shown and before a command of the menu runs (HauptMenu asks for it).
 // The menu's undo and redo keys reach the menu from an open cell editor, whose
 // text field would take them for its own text.
-class Hauptfenster final : public QMainWindow
+class Hauptfenster final : public QMainWindow, public VeraenderungsAnzeige
 {
     Q_OBJECT
 
@@ -62,6 +68,10 @@ public:
 
     // Ends the open cell editing of this window's tables, as Enter does.
     void beendeZellbearbeitung();
+
+    // With unsaved changes the title drops the save title; a save or a load,
+    // which clear the flag, set the title themselves.
+    void veraenderungenGeaendert(bool veraenderungen) override;
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;

@@ -5,6 +5,7 @@
 #include "gemarkor/RueckgaengigListe.h"
 
 #include <mutex>
+#include <utility>
 
 namespace gemarkor {
 
@@ -17,6 +18,7 @@ struct Verlauf
     bool veraenderungen = false;
     int nr = -1;
     RueckgaengigAnzeige *anzeige = nullptr;
+    VeraenderungsAnzeige *veraenderungsAnzeige = nullptr;
 };
 
 // The history's edit for a recorded kit event. It does not own the event; once
@@ -57,16 +59,22 @@ Verlauf &verlauf()
     return verlauf;
 }
 
-// One step of the list under the lock; on success the flag is set and the menu
-// told. False when no step was possible.
+// After the exercise has changed through the history: the flag is set and the
+// menu told.
+void geaendert()
+{
+    Rueckgaengig::setVeraenderungen(true);
+    Rueckgaengig::hauptMenuAktualisieren();
+}
+
+// One step of the list under the lock. False when no step was possible.
 bool schritt(bool (RueckgaengigListe::*listenSchritt)())
 {
     Verlauf &v = verlauf();
     std::lock_guard<std::recursive_mutex> gesperrt(v.sperre);
     if (!(v.liste.*listenSchritt)())
         return false;
-    v.veraenderungen = true;
-    Rueckgaengig::hauptMenuAktualisieren();
+    geaendert();
     return true;
 }
 
@@ -87,8 +95,7 @@ void Rueckgaengig::fuegeAktionHinzu(std::unique_ptr<Aktion> aktion)
         hauptMenuAktualisieren();
         throw;
     }
-    v.veraenderungen = true;
-    hauptMenuAktualisieren();
+    geaendert();
 }
 
 void Rueckgaengig::ereignisHinzufuegen(EreignisSchritte &ereignis)
@@ -136,7 +143,9 @@ bool Rueckgaengig::isVeraenderungen()
 
 void Rueckgaengig::setVeraenderungen(bool veraenderungen)
 {
-    verlauf().veraenderungen = veraenderungen;
+    Verlauf &v = verlauf();
+    if (std::exchange(v.veraenderungen, veraenderungen) != veraenderungen && v.veraenderungsAnzeige)
+        v.veraenderungsAnzeige->veraenderungenGeaendert(veraenderungen);
 }
 
 int Rueckgaengig::getNr()
@@ -154,6 +163,16 @@ void Rueckgaengig::setAnzeige(RueckgaengigAnzeige *anzeige)
     verlauf().anzeige = anzeige;
 }
 
+void Rueckgaengig::setVeraenderungsAnzeige(VeraenderungsAnzeige *anzeige)
+{
+    verlauf().veraenderungsAnzeige = anzeige;
+}
+
+VeraenderungsAnzeige *Rueckgaengig::getVeraenderungsAnzeige()
+{
+    return verlauf().veraenderungsAnzeige;
+}
+
 void Rueckgaengig::zuruecksetzenFuerTests()
 {
     Verlauf &v = verlauf();
@@ -162,6 +181,7 @@ void Rueckgaengig::zuruecksetzenFuerTests()
     v.veraenderungen = false;
     v.nr = -1;
     v.anzeige = nullptr;
+    v.veraenderungsAnzeige = nullptr;
 }
 
 } // namespace gemarkor

@@ -4,6 +4,7 @@
 #include "gemarkor/Aktion.h"
 #include "gemarkor/EreignisSchritte.h"
 #include "gemarkor/RueckgaengigAnzeige.h"
+#include "gemarkor/VeraenderungsAnzeige.h"
 
 #include <memory>
 
@@ -11,7 +12,9 @@ namespace gemarkor {
 
 // Every change made through a table is an Aktion registered here. After every
 // change of its state the history reports to its RueckgaengigAnzeige (the main
-// menu), which shows whether an undo and a redo are possible.
+// menu), which shows whether an undo and a redo are possible, and every change
+// of the unsaved-changes flag to its VeraenderungsAnzeige (the main window). A
+// change made outside the history marks itself with setVeraenderungen(true).
 //
 // The history's lock is recursive: an edit's undo or redo, or the menu report,
 // may show a modal dialog whose event loop lets the user choose undo or redo
@@ -45,13 +48,17 @@ public:
     static void setzeListeZurueck();
 
     static bool isVeraenderungen();
+    // Tells the VeraenderungsAnzeige when the flag takes another value.
     static void setVeraenderungen(bool veraenderungen);
     static int getNr();
     static void setNr(int nr);
     // The menu link, not owned; it must outlive the history's use of it.
     static void setAnzeige(RueckgaengigAnzeige *anzeige);
+    // The link to the main window, not owned; none removes it.
+    static void setVeraenderungsAnzeige(VeraenderungsAnzeige *anzeige);
+    static VeraenderungsAnzeige *getVeraenderungsAnzeige();
 
-    // An empty history, the flag false, nr -1 and no menu link.
+    // An empty history, the flag false, nr -1 and no links.
     static void zuruecksetzenFuerTests();
 };
 

@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 
 namespace kardolin_test {
 namespace {
@@ -497,6 +498,51 @@ TEST_F(BedienungTest, BlattUndAusdruckZeigenDenDateinamenNachSpeichernUnter)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     EXPECT_TRUE(text->contains(QStringLiteral("feld.vtq"))) << text->toStdString();
     EXPECT_FALSE(text->contains(QStringLiteral("Neue Datei"))) << text->toStdString();
+}
+
+// "(gespeichert)" stands in the title only while nothing is unsaved: every
+// change after a save takes it away again, a save brings it back.
+TEST_F(BedienungTest, GespeichertStehtNurOhneUngespeicherteAenderungen)
+{
+    starte();
+    aktiviere(fenster());
+    zeile(PUNKTE, {"E"});
+    zeile(PUNKTE, {"F"});
+    const auto befehl = [this](QKeyCombination taste) { QTest::keySequence(&fenster(), QKeySequence(taste)); };
+    const QString gespeichert = QStringLiteral("Kardolin (gespeichert) - titel.vtq");
+    const QString offen = QStringLiteral("Kardolin - titel.vtq");
+    dialoge->waehleDatei(pfad(QStringLiteral("titel.vtq")));
+    befehl(Qt::CTRL | Qt::Key_U);
+    ASSERT_EQ(fenster().windowTitle(), gespeichert);
+
+    const std::vector<std::pair<const char *, std::function<void()>>> aenderungen{
+        {"edit", [] { zeile(PUNKTE, {"G"}); }},
+        {"undo", [&] { befehl(Qt::CTRL | Qt::Key_Z); }},
+        {"redo", [&] { befehl(Qt::CTRL | Qt::Key_Y); }},
+        {"check box", [] {
+             VeraenderbareTabelle &punkte = tabelle(PUNKTE);
+             punkte.waehleZelle(0, 2);
+             QTest::keyClick(&punkte, Qt::Key_Space);
+             ASSERT_FALSE(gemarkor::Gemarkordaten::getPunkte().at(0)->isHauptpolygon());
+         }},
+        {"reordered in the drawing", [] {
+             klickeTab(POLYGON);
+             fenster().findChild<gemarkor::PolygonZeichnung *>()->tausche();
+         }},
+    };
+    for (const auto &[was, aenderung] : aenderungen) {
+        SCOPED_TRACE(was);
+        aenderung();
+        EXPECT_EQ(fenster().windowTitle(), offen);
+        befehl(Qt::CTRL | Qt::Key_S);
+        EXPECT_EQ(fenster().windowTitle(), gespeichert);
+    }
+
+    // A window built by a load is titled as at start.
+    dialoge->waehleDatei(pfad(QStringLiteral("titel.vtq")));
+    befehl(Qt::CTRL | Qt::Key_O);
+    entsorge();
+    EXPECT_EQ(fenster().windowTitle(), offen);
 }
 
 } // namespace

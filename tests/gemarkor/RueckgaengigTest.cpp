@@ -188,6 +188,42 @@ TEST_F(RueckgaengigTest, RueckgaengigUndWiederherstellenSetzenDieVeraenderungen)
     EXPECT_EQ(anzeige.berichte.size(), 3u);
 }
 
+// The main window follows the flag each time it takes another value, whatever
+// sets it.
+TEST_F(RueckgaengigTest, DasHauptfensterErfaehrtJedeAenderung)
+{
+    struct Protokoll : VeraenderungsAnzeige
+    {
+        void veraenderungenGeaendert(bool v) override { meldungen.push_back(v ? "ungespeichert" : "gespeichert"); }
+        std::vector<std::string> meldungen;
+    } fenster;
+    Rueckgaengig::setVeraenderungsAnzeige(&fenster);
+    const auto schritte = [&fenster] { return std::exchange(fenster.meldungen, {}); };
+
+    registriere(1);
+    EXPECT_EQ(schritte(), std::vector<std::string>{"ungespeichert"});
+    registriere(2);
+    EXPECT_TRUE(schritte().empty());
+    Rueckgaengig::setVeraenderungen(false);
+    EXPECT_EQ(schritte(), std::vector<std::string>{"gespeichert"});
+    Rueckgaengig::rueckgaengig();
+    EXPECT_EQ(schritte(), std::vector<std::string>{"ungespeichert"});
+    Rueckgaengig::wiederherstellen();
+    EXPECT_TRUE(schritte().empty());
+    Rueckgaengig::setVeraenderungen(true); // a change made outside the history
+    EXPECT_TRUE(schritte().empty());
+    Rueckgaengig::setVeraenderungen(false);
+    Rueckgaengig::setVeraenderungen(true);
+    EXPECT_EQ(schritte(), (std::vector<std::string>{"gespeichert", "ungespeichert"}));
+
+    // Nothing changed: a step that was not possible, a registration that failed.
+    Rueckgaengig::wiederherstellen();
+    auto fehlschlag = std::make_unique<WertAktion>(zelle, 4);
+    fehlschlag->redoFehler = true;
+    EXPECT_THROW(Rueckgaengig::fuegeAktionHinzu(std::move(fehlschlag)), std::runtime_error);
+    EXPECT_TRUE(schritte().empty());
+}
+
 TEST_F(RueckgaengigTest, NeueAktionVerwirftDieRueckgaengigGemachten)
 {
     registriere(1, "Punkt einfügen");
