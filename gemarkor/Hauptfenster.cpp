@@ -36,25 +36,24 @@ Hauptfenster::Hauptfenster()
     lokalisationsschicht::Resource::createProgrammsymbol(this);
     setCentralWidget(m_karten);
 
-    fuegeTabelleHinzu(std::make_unique<tabellen::TabellenModellPunkte>(), QStringLiteral("Punkte"));
+    m_punkte = fuegeTabelleHinzu(std::make_unique<tabellen::TabellenModellPunkte>(), QStringLiteral("Punkte"));
     fuegeTabelleHinzu(std::make_unique<tabellen::TabellenModellWinkel>(), QStringLiteral("Winkel"));
     fuegeTabelleHinzu(std::make_unique<tabellen::TabellenModellLaengen>(), QStringLiteral("Längen"));
     fuegeTabelleHinzu(
         std::make_unique<tabellen::TabellenModellKoordinierungsLinien>(&DialogKoordinierungslinie::bearbeiten),
         QStringLiteral("Koordinierungen"));
     fuegePolygonZeichnerHinzu();
-    fuegeTabelleHinzu(std::make_unique<tabellen::TabellenModellFehler>(), QStringLiteral("Fehler"));
+    m_fehler = fuegeTabelleHinzu(std::make_unique<tabellen::TabellenModellFehler>(), QStringLiteral("Fehler"));
 
     auto *leiste = new QMenuBar;
     leiste->addMenu(HauptMenu::gebeHauptmenu());
     setMenuBar(leiste);
 
-    connect(m_karten, &QTabWidget::currentChanged, this, [this](int index) {
+    connect(m_karten, &QTabWidget::currentChanged, this, [this] {
         // Hiding the tab's table usually ends its editing already, through the
         // editor's lost focus; not when the window is not the active one.
         beendeZellbearbeitung();
-        if (index == TAB_POLYGON)
-            Mathematik::berechneKoordinatenNeu();
+        zeigeBerechnetesNeu();
     });
     Mathematik::berechneKoordinatenNeu();
     QCoreApplication::instance()->installEventFilter(this);
@@ -74,12 +73,13 @@ void Hauptfenster::setzeTitel(const QString &titel)
     m_zeichnung->aktualisiere();
 }
 
-void Hauptfenster::fuegeTabelleHinzu(std::unique_ptr<komponenten::tabelle::TabellenModell> modell,
-                                     const QString &titel)
+komponenten::tabelle::TabellenModell *Hauptfenster::fuegeTabelleHinzu(
+    std::unique_ptr<komponenten::tabelle::TabellenModell> modell, const QString &titel)
 {
     auto *tabelle = new komponenten::tabelle::VeraenderbareTabelle(modell.get());
     m_karten->addTab(tabelle->getPanel(), titel);
     m_modelle.push_back(std::move(modell));
+    return m_modelle.back().get();
 }
 
 void Hauptfenster::fuegePolygonZeichnerHinzu()
@@ -88,6 +88,23 @@ void Hauptfenster::fuegePolygonZeichnerHinzu()
     m_zeichnung = new PolygonZeichnung;
     panel->addCenter(m_zeichnung);
     m_karten->addTab(panel, QStringLiteral("Polygon"));
+}
+
+void Hauptfenster::zeigeBerechnetesNeu()
+{
+    const int tab = m_karten->currentIndex();
+    if (tab != TAB_PUNKTE && tab != TAB_POLYGON && tab != TAB_FEHLER)
+        return;
+    Mathematik::berechneKoordinatenNeu();
+    if (tab == TAB_POLYGON)
+        m_zeichnung->aktualisiere();
+    else
+        (tab == TAB_PUNKTE ? m_punkte : m_fehler)->fireTableDataChanged();
+}
+
+void Hauptfenster::praktikumGeaendert()
+{
+    zeigeBerechnetesNeu();
 }
 
 void Hauptfenster::veraenderungenGeaendert(bool veraenderungen)

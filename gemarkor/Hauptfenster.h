@@ -26,12 +26,15 @@ class PolygonZeichnung;
 // exercise through its own table model or drawing, which the window owns.
 // Tabs: "Punkte", "Winkel", "Längen", "Koordinierungen", "Polygon", "Fehler".
 // The menu bar holds the one drop-down of HauptMenu, which the window does not
-// own. Building the window computes the coordinates once; selecting "Polygon"
-// computes them again, and nothing else here does.
+// own.
+//
+// What a tab shows of the traverse is never older than the exercise: building
+// the window computes the coordinates, and so does showing "Punkte", "Polygon"
+// or "Fehler" and every change of the exercise while one of them is shown (the
+// window is the undo history's VeraenderungsAnzeige while it exists).
 //
 // Title: "Kardolin - " and the file name; after a save the save title
-// (Daten), until the exercise holds unsaved changes again (the window is the
-// undo history's VeraenderungsAnzeige while it exists).
+// (Daten), until the exercise holds unsaved changes again.
 //
 // Closing: without unsaved changes the window closes at once; with them the
 // user is asked "Es existieren ungespeicherte Änderungen. Trotzdem schließen?"
@@ -52,7 +55,9 @@ public:
     static inline const QString TITEL_PRAEFIX = QStringLiteral("Kardolin - ");
     static constexpr int BREITE = 700;
     static constexpr int HOEHE = 600;
+    static constexpr int TAB_PUNKTE = 0;
     static constexpr int TAB_POLYGON = 4;
+    static constexpr int TAB_FEHLER = 5;
 
     Hauptfenster();
     ~Hauptfenster() override;
@@ -69,6 +74,7 @@ public:
     // Ends the open cell editing of this window's tables, as Enter does.
     void beendeZellbearbeitung();
 
+    void praktikumGeaendert() override;
     // With unsaved changes the title drops the save title; a save or a load,
     // which clear the flag, set the title themselves.
     void veraenderungenGeaendert(bool veraenderungen) override;
@@ -78,12 +84,18 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
-    // Adds an editable table over `modell` as the tab `titel`.
-    void fuegeTabelleHinzu(std::unique_ptr<komponenten::tabelle::TabellenModell> modell, const QString &titel);
+    // Adds an editable table over `modell` as the tab `titel`; returns the model.
+    komponenten::tabelle::TabellenModell *fuegeTabelleHinzu(
+        std::unique_ptr<komponenten::tabelle::TabellenModell> modell, const QString &titel);
     void fuegePolygonZeichnerHinzu();
+    // Runs the traverse again and shows its results anew, when the tab shown
+    // shows them.
+    void zeigeBerechnetesNeu();
 
     QTabWidget *m_karten;
+    komponenten::tabelle::TabellenModell *m_punkte = nullptr;
     PolygonZeichnung *m_zeichnung = nullptr;
+    komponenten::tabelle::TabellenModell *m_fehler = nullptr;
     std::unique_ptr<komponenten::Hinweisfeld> m_erklaerung;
     // The tables need their models for as long as they exist: the destructor
     // releases the tabs (and with them the tables) before these.

@@ -128,8 +128,10 @@ void PolygonZeichnung::tauscheZurueck()
 
 void PolygonZeichnung::umgeordnet()
 {
-    if (Gemarkordaten::getPunkte().size() > 1)
+    if (Gemarkordaten::getPunkte().size() > 1) {
         Rueckgaengig::setVeraenderungen(true);
+        Mathematik::berechneKoordinatenNeu();
+    }
     tabellen::Anzeigeregister::benachrichtigen(
         tabellen::Listenschluessel::kartenliste(tabellen::Listenschluessel::Art::Punkte));
     aktualisiere();

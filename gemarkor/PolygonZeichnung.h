@@ -21,8 +21,9 @@ namespace gemarkor {
 
 class Zeichenflaeche;
 
-// Reads the coordinates and the closing point of the last traverse; it never
-// runs the traverse itself. Zoom, turn and position live only here.
+// Reads the coordinates and the closing point of the last traverse, which it
+// runs itself only after reordering the points. Zoom, turn and position live
+// only here.
 //
 // Mouse on the surface: the wheel zooms (turned away from the user enlarges),
 // with Ctrl it turns by 0.2 radians per notch, with Alt by 0.02; dragging
@@ -65,7 +66,8 @@ public:
     // Moves the last point of the active map to the front, or the first to
     // the end. This is not an undoable edit, but it changes the exercise, so
     // it sets the unsaved-changes flag and sends the points table its change
-    // notice. Nothing happens without points.
+    // notice; the drawing shown computes the new order at once. Nothing
+    // happens without points.
     void tausche();
     void tauscheZurueck();
     // Shows the print dialog and, when the user confirms, prints the sheet;

@@ -59,12 +59,14 @@ Verlauf &verlauf()
     return verlauf;
 }
 
-// After the exercise has changed through the history: the flag is set and the
-// menu told.
+// After the exercise has changed through the history: the flag is set, the
+// menu and the main window are told.
 void geaendert()
 {
     Rueckgaengig::setVeraenderungen(true);
     Rueckgaengig::hauptMenuAktualisieren();
+    if (VeraenderungsAnzeige *anzeige = verlauf().veraenderungsAnzeige)
+        anzeige->praktikumGeaendert();
 }
 
 // One step of the list under the lock. False when no step was possible.

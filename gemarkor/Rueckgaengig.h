@@ -13,8 +13,9 @@ namespace gemarkor {
 // Every change made through a table is an Aktion registered here. After every
 // change of its state the history reports to its RueckgaengigAnzeige (the main
 // menu), which shows whether an undo and a redo are possible, and every change
-// of the unsaved-changes flag to its VeraenderungsAnzeige (the main window). A
-// change made outside the history marks itself with setVeraenderungen(true).
+// of the exercise and of the unsaved-changes flag to its VeraenderungsAnzeige
+// (the main window). A change made outside the history marks itself with
+// setVeraenderungen(true).
 //
 // The history's lock is recursive: an edit's undo or redo, or the menu report,
 // may show a modal dialog whose event loop lets the user choose undo or redo
@@ -27,7 +28,8 @@ public:
     Rueckgaengig() = delete;
 
     // Adds the edit (discarding the undone ones), then performs it through its
-    // redo, sets the unsaved-changes flag and reports to the menu. When the redo
+    // redo, sets the unsaved-changes flag and reports to the menu and the main
+    // window. When the redo
     // fails, the edit is taken out again, the menu is told the new state and the
     // failure passes on; the flag stays as it was.
     static void fuegeAktionHinzu(std::unique_ptr<Aktion> aktion);
@@ -38,7 +40,8 @@ public:
     static void ereignisHinzufuegen(EreignisSchritte &ereignis);
     // Tells the menu whether an undo and a redo are possible, and their texts.
     static void hauptMenuAktualisieren();
-    // Undoes the last done edit, sets the flag and reports to the menu. With
+    // Undoes the last done edit, sets the flag and reports to the menu and the
+    // main window. With
     // nothing to undo shows "Rückgängig nicht möglich" and changes nothing. A
     // failure of the edit passes on without a report.
     static void rueckgaengig();

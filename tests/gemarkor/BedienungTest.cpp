@@ -157,9 +157,7 @@ TEST_F(BedienungTest, QuadratEingebenBerechnenSpeichernUndLaden)
     EXPECT_TRUE(gemarkor::Rueckgaengig::isVeraenderungen());
     EXPECT_TRUE(gemarkor::HauptMenu::getmUndo()->isEnabled());
 
-    // Nothing is computed before "Polygon" is selected.
-    EXPECT_NE(spalte(PUNKTE, 3).at(2), QStringLiteral("(10|-10)"));
-    ASSERT_NO_FATAL_FAILURE(klickeTab(POLYGON));
+    // Showing the points computes them.
     ASSERT_NO_FATAL_FAILURE(klickeTab(PUNKTE));
     const QStringList koordinaten = spalte(PUNKTE, 3);
     const std::vector<QPointF> soll{{0, 0}, {10, 0}, {10, -10}, {0, -10}};
@@ -498,6 +496,39 @@ TEST_F(BedienungTest, BlattUndAusdruckZeigenDenDateinamenNachSpeichernUnter)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     EXPECT_TRUE(text->contains(QStringLiteral("feld.vtq"))) << text->toStdString();
     EXPECT_FALSE(text->contains(QStringLiteral("Neue Datei"))) << text->toStdString();
+}
+
+// What a tab shows of the traverse is never older than the data: it is
+// computed when the tab is shown and after every change while it is shown.
+TEST_F(BedienungTest, BerechnetesIstNieAelterAlsDieDaten)
+{
+    SpracheFuerTest deutsch{QLocale(QLocale::German, QLocale::Germany)};
+    starte();
+    aktiviere(fenster());
+    quadrat();
+    klickeTab(FEHLER);
+    EXPECT_EQ(texte(FEHLER).at(1).section(QLatin1Char('|'), 0, 1), QStringLiteral("Längen|0"));
+
+    // E-F measured 102 instead of 10: the closing distance shown next is 92.
+    tippe(LAENGEN, 0, 2, QStringLiteral("2"));
+    taste(Qt::Key_Return);
+    klickeTab(FEHLER);
+    EXPECT_EQ(texte(FEHLER).at(1).section(QLatin1Char('|'), 0, 1), QStringLiteral("Längen|92"));
+    // Undone while shown: at once the closed square again.
+    QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(texte(FEHLER).at(1).section(QLatin1Char('|'), 0, 1), QStringLiteral("Längen|0"));
+
+    // Reordered in the drawing: the traverse starts from the new first point.
+    klickeTab(POLYGON);
+    fenster().findChild<gemarkor::PolygonZeichnung *>()->tausche();
+    const auto &punkte = gemarkor::Gemarkordaten::getPunkte();
+    ASSERT_EQ(punkte.at(0)->getName(), QStringLiteral("H"));
+    EXPECT_EQ(punkte.at(1)->getKoordinaten()->toString(), QStringLiteral("(10|0)"));
+
+    // A point added while the points are shown says at once why it has no
+    // coordinates, instead of showing the (0|0) of a new point.
+    zeile(PUNKTE, {"K"});
+    EXPECT_EQ(spalte(PUNKTE, 3).last(), QStringLiteral("Längenmessung fehlt"));
 }
 
 // "(gespeichert)" stands in the title only while nothing is unsaved: every

@@ -122,7 +122,9 @@ TEST_F(HauptfensterTest, HinweisfeldWirdGebautAberNirgendsGezeigt)
         EXPECT_FALSE(w->isVisible() && w->inherits("komponenten::Hinweisfeld"));
 }
 
-TEST_F(HauptfensterTest, NurDerTabPolygonRechnetNeu)
+// The tabs that show what the traverse computes ("Punkte", "Polygon",
+// "Fehler") compute it again when they are shown; the others need not.
+TEST_F(HauptfensterTest, TabsMitBerechnetemRechnenBeimZeigenNeu)
 {
     starte();
     zweiPunkte();
@@ -131,11 +133,12 @@ TEST_F(HauptfensterTest, NurDerTabPolygonRechnetNeu)
     ASSERT_TRUE(koordinatenVonB());
     EXPECT_DOUBLE_EQ(koordinatenVonB()->getX(), 5);
 
-    Gemarkordaten::getLaengen().at(0)->setLaenge(8);
-    fenster.getKarten()->setCurrentIndex(5); // "Fehler"
-    EXPECT_DOUBLE_EQ(koordinatenVonB()->getX(), 5);
-    fenster.getKarten()->setCurrentIndex(4); // "Polygon"
-    EXPECT_DOUBLE_EQ(koordinatenVonB()->getX(), 8);
+    double laenge = 5;
+    for (const auto &[tab, rechnet] : {std::pair{1, false}, {0, true}, {2, false}, {4, true}, {3, false}, {5, true}}) {
+        Gemarkordaten::getLaengen().at(0)->setLaenge(++laenge);
+        fenster.getKarten()->setCurrentIndex(tab);
+        EXPECT_EQ(koordinatenVonB()->getX() == laenge, rechnet) << fenster.getKarten()->tabText(tab).toStdString();
+    }
 }
 
 TEST_F(HauptfensterTest, SchliessenOhneAenderungenFragtNicht)

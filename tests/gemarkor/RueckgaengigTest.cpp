@@ -188,12 +188,13 @@ TEST_F(RueckgaengigTest, RueckgaengigUndWiederherstellenSetzenDieVeraenderungen)
     EXPECT_EQ(anzeige.berichte.size(), 3u);
 }
 
-// The main window follows the flag each time it takes another value, whatever
-// sets it.
+// The main window follows the exercise (every done, undone or redone edit) and
+// the flag (each time it takes another value), whatever sets it.
 TEST_F(RueckgaengigTest, DasHauptfensterErfaehrtJedeAenderung)
 {
     struct Protokoll : VeraenderungsAnzeige
     {
+        void praktikumGeaendert() override { meldungen.push_back("Praktikum"); }
         void veraenderungenGeaendert(bool v) override { meldungen.push_back(v ? "ungespeichert" : "gespeichert"); }
         std::vector<std::string> meldungen;
     } fenster;
@@ -201,15 +202,15 @@ TEST_F(RueckgaengigTest, DasHauptfensterErfaehrtJedeAenderung)
     const auto schritte = [&fenster] { return std::exchange(fenster.meldungen, {}); };
 
     registriere(1);
-    EXPECT_EQ(schritte(), std::vector<std::string>{"ungespeichert"});
+    EXPECT_EQ(schritte(), (std::vector<std::string>{"ungespeichert", "Praktikum"}));
     registriere(2);
-    EXPECT_TRUE(schritte().empty());
+    EXPECT_EQ(schritte(), std::vector<std::string>{"Praktikum"});
     Rueckgaengig::setVeraenderungen(false);
     EXPECT_EQ(schritte(), std::vector<std::string>{"gespeichert"});
     Rueckgaengig::rueckgaengig();
-    EXPECT_EQ(schritte(), std::vector<std::string>{"ungespeichert"});
+    EXPECT_EQ(schritte(), (std::vector<std::string>{"ungespeichert", "Praktikum"}));
     Rueckgaengig::wiederherstellen();
-    EXPECT_TRUE(schritte().empty());
+    EXPECT_EQ(schritte(), std::vector<std::string>{"Praktikum"});
     Rueckgaengig::setVeraenderungen(true); // a change made outside the history
     EXPECT_TRUE(schritte().empty());
     Rueckgaengig::setVeraenderungen(false);
