@@ -3,8 +3,8 @@
 
 namespace gemarkor::tabellen {
 
-// A view model describes each editable column by one constant of this kind,
-// e.g. the length of a Laengenmessung with the edit name "Länge ändern".
+// The field behind an editable column of a view model (Spalte), e.g. the
+// length of a Laengenmessung with the edit name "Länge ändern".
 template <typename T, typename W>
 struct Feld
 {

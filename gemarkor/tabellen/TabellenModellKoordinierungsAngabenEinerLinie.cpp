@@ -2,7 +2,6 @@
 #include "gemarkor/tabellen/TabellenModellKoordinierungsAngabenEinerLinie.h"
 
 #include "eingabehilfen/EingabePrueferFloat.h"
-#include "gemarkor/tabellen/Zellwert.h"
 
 namespace gemarkor::tabellen {
 
@@ -12,18 +11,30 @@ using daten::Text;
 
 namespace {
 
-constexpr Feld<KoordinierungsAngabe, Text> STARTPUNKT{
-    "Startpunkt ändern", [](const KoordinierungsAngabe &a) { return a.getStartpunkt(); },
-    [](KoordinierungsAngabe &a, Text t) { a.setStartpunkt(std::move(t)); }};
-constexpr Feld<KoordinierungsAngabe, Text> ENDPUNKT{
-    "Endpunkt ändern", [](const KoordinierungsAngabe &a) { return a.getEndpunkt(); },
-    [](KoordinierungsAngabe &a, Text t) { a.setEndpunkt(std::move(t)); }};
-constexpr Feld<KoordinierungsAngabe, double> X{
-    "X-Wert ändern", [](const KoordinierungsAngabe &a) { return a.getX(); },
-    [](KoordinierungsAngabe &a, double x) { a.setX(x); }};
-constexpr Feld<KoordinierungsAngabe, double> Y{
-    "Y-Wert ändern", [](const KoordinierungsAngabe &a) { return a.getY(); },
-    [](KoordinierungsAngabe &a, double y) { a.setY(y); }};
+constexpr Prueferbau KOMMAZAHL = &neuerPruefer<eingabehilfen::EingabePrueferFloat, false>;
+
+// x and y may be negative: an offset to either side of the line. Every column
+// past the third is the column "y".
+constexpr Spalte<KoordinierungsAngabe> SPALTEN[] = {
+    {"Startpunkt",
+     Feld<KoordinierungsAngabe, Text>{
+         "Startpunkt ändern", [](const KoordinierungsAngabe &a) { return a.getStartpunkt(); },
+         [](KoordinierungsAngabe &a, Text t) { a.setStartpunkt(std::move(t)); }}},
+    {"Endpunkt",
+     Feld<KoordinierungsAngabe, Text>{
+         "Endpunkt ändern", [](const KoordinierungsAngabe &a) { return a.getEndpunkt(); },
+         [](KoordinierungsAngabe &a, Text t) { a.setEndpunkt(std::move(t)); }}},
+    {"x",
+     Feld<KoordinierungsAngabe, double>{"X-Wert ändern",
+                                        [](const KoordinierungsAngabe &a) { return a.getX(); },
+                                        [](KoordinierungsAngabe &a, double x) { a.setX(x); }},
+     KOMMAZAHL},
+    {"y",
+     Feld<KoordinierungsAngabe, double>{"Y-Wert ändern",
+                                        [](const KoordinierungsAngabe &a) { return a.getY(); },
+                                        [](KoordinierungsAngabe &a, double y) { a.setY(y); }},
+     KOMMAZAHL},
+};
 
 std::shared_ptr<const Zeilenquelle<KoordinierungsAngabe>>
 angabenVon(const std::shared_ptr<KoordinierungsLinie> &linie)
@@ -39,46 +50,15 @@ TabellenModellKoordinierungsAngabenEinerLinie::TabellenModellKoordinierungsAngab
     std::shared_ptr<KoordinierungsLinie> linie)
     : Listenmodell(angabenVon(linie),
                    {"Koordinierungsangabe löschen", "Koordinierungsangabe hinzufügen",
-                    "Koordinierungsangabe verschieben"}),
+                    "Koordinierungsangabe verschieben"},
+                   SPALTEN, Folgespalten::WieDieLetzte),
       m_linie(std::move(linie))
 {
-}
-
-// Every column but the first three is the column "y".
-QString TabellenModellKoordinierungsAngabenEinerLinie::getColumnName(int spalte) const
-{
-    switch (spalte) {
-    case 0: return QStringLiteral("Startpunkt");
-    case 1: return QStringLiteral("Endpunkt");
-    case 2: return QStringLiteral("x");
-    default: return QStringLiteral("y");
-    }
-}
-
-QVariant TabellenModellKoordinierungsAngabenEinerLinie::getValueAt(int zeile, int spalte) const
-{
-    const auto angabe = this->zeile(zeile);
-    if (!angabe)
-        return {};
-    switch (spalte) {
-    case 0: return Zellwert::zelle(angabe->getStartpunkt());
-    case 1: return Zellwert::zelle(angabe->getEndpunkt());
-    case 2: return angabe->getX();
-    default: return angabe->getY();
-    }
 }
 
 QString TabellenModellKoordinierungsAngabenEinerLinie::getBezeichnungAkkusativ() const
 {
     return QStringLiteral("Koordinierungsangabe");
-}
-
-std::unique_ptr<eingabehilfen::EingabePruefer>
-TabellenModellKoordinierungsAngabenEinerLinie::getEingabePruefer(int, int spalte) const
-{
-    if (spalte > 1)
-        return std::make_unique<eingabehilfen::EingabePrueferFloat>(false);
-    return nullptr;
 }
 
 // A reading copies the line's point names as they are now and keeps its own
@@ -89,17 +69,6 @@ std::shared_ptr<KoordinierungsAngabe> TabellenModellKoordinierungsAngabenEinerLi
     angabe->setStartpunkt(m_linie->getStartpunkt());
     angabe->setEndpunkt(m_linie->getEndpunkt());
     return angabe;
-}
-
-std::unique_ptr<Aktion> TabellenModellKoordinierungsAngabenEinerLinie::aenderung(
-    int zeile, int spalte, const QVariant &wert) const
-{
-    switch (spalte) {
-    case 0: return aendern(STARTPUNKT, zeile, Zellwert::text(wert));
-    case 1: return aendern(ENDPUNKT, zeile, Zellwert::text(wert));
-    case 2: return aendern(X, zeile, Zellwert::kommazahl(wert));
-    default: return aendern(Y, zeile, Zellwert::kommazahl(wert));
-    }
 }
 
 } // namespace gemarkor::tabellen

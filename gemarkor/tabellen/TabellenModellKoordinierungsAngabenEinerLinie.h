@@ -20,16 +20,10 @@ public:
 
     const std::shared_ptr<daten::KoordinierungsLinie> &getLinie() const { return m_linie; }
 
-    int getColumnCount() const override { return 4; }
-    QString getColumnName(int spalte) const override;
-    QVariant getValueAt(int zeile, int spalte) const override;
     QString getBezeichnungAkkusativ() const override;
-    std::unique_ptr<eingabehilfen::EingabePruefer> getEingabePruefer(int zeile,
-                                                                     int spalte) const override;
 
 private:
     std::shared_ptr<daten::KoordinierungsAngabe> neueZeile() const override;
-    std::unique_ptr<Aktion> aenderung(int zeile, int spalte, const QVariant &wert) const override;
 
     // The line belongs to the exercise; the model never changes which one it shows.
     const std::shared_ptr<daten::KoordinierungsLinie> m_linie;

@@ -2,7 +2,6 @@
 #include "gemarkor/tabellen/TabellenModellKoordinierungsLinien.h"
 
 #include "gemarkor/Gemarkordaten.h"
-#include "gemarkor/tabellen/Zellwert.h"
 
 namespace gemarkor::tabellen {
 
@@ -11,22 +10,22 @@ using daten::Text;
 
 namespace {
 
-constexpr int SPALTE_BEARBEITEN = 3;
-
-constexpr Feld<KoordinierungsLinie, Text> BEZEICHNUNG{
-    "Bezeichnung ändern", [](const KoordinierungsLinie &l) { return l.getBezeichnung(); },
-    [](KoordinierungsLinie &l, Text t) { l.setBezeichnung(std::move(t)); }};
-constexpr Feld<KoordinierungsLinie, Text> STARTPUNKT{
-    "Startpunkt ändern", [](const KoordinierungsLinie &l) { return l.getStartpunkt(); },
-    [](KoordinierungsLinie &l, Text t) { l.setStartpunkt(std::move(t)); }};
-constexpr Feld<KoordinierungsLinie, Text> ENDPUNKT{
-    "Endpunkt ändern", [](const KoordinierungsLinie &l) { return l.getEndpunkt(); },
-    [](KoordinierungsLinie &l, Text t) { l.setEndpunkt(std::move(t)); }};
-
-QString bearbeitenText()
-{
-    return QStringLiteral("bearbeiten");
-}
+// Every column past the third is the button column.
+constexpr Spalte<KoordinierungsLinie> SPALTEN[] = {
+    {"Bezeichnung",
+     Feld<KoordinierungsLinie, Text>{
+         "Bezeichnung ändern", [](const KoordinierungsLinie &l) { return l.getBezeichnung(); },
+         [](KoordinierungsLinie &l, Text t) { l.setBezeichnung(std::move(t)); }}},
+    {"Startpunkt",
+     Feld<KoordinierungsLinie, Text>{
+         "Startpunkt ändern", [](const KoordinierungsLinie &l) { return l.getStartpunkt(); },
+         [](KoordinierungsLinie &l, Text t) { l.setStartpunkt(std::move(t)); }}},
+    {"Endpunkt",
+     Feld<KoordinierungsLinie, Text>{
+         "Endpunkt ändern", [](const KoordinierungsLinie &l) { return l.getEndpunkt(); },
+         [](KoordinierungsLinie &l, Text t) { l.setEndpunkt(std::move(t)); }}},
+    {"bearbeiten", Knopf{"bearbeiten"}},
+};
 
 } // namespace
 
@@ -34,38 +33,10 @@ TabellenModellKoordinierungsLinien::TabellenModellKoordinierungsLinien(LinieBear
     : Listenmodell(Zeilenquelle<KoordinierungsLinie>::ausDerKarte(&Gemarkordaten::getKoordinierungsLinien,
                                                      Listenschluessel::Art::KoordinierungsLinien),
                    {"Koordinierungslinie löschen", "Koordinierungslinie hinzufügen",
-                    "Koordinierungslinie verschieben"}),
+                    "Koordinierungslinie verschieben"},
+                   SPALTEN, Folgespalten::WieDieLetzte),
       m_bearbeiten(std::move(bearbeiten))
 {
-}
-
-// Every column but the first three is the button column.
-QString TabellenModellKoordinierungsLinien::getColumnName(int spalte) const
-{
-    switch (spalte) {
-    case 0: return QStringLiteral("Bezeichnung");
-    case 1: return QStringLiteral("Startpunkt");
-    case 2: return QStringLiteral("Endpunkt");
-    default: return bearbeitenText();
-    }
-}
-
-QVariant TabellenModellKoordinierungsLinien::getValueAt(int zeile, int spalte) const
-{
-    const auto linie = this->zeile(zeile);
-    if (!linie)
-        return {};
-    switch (spalte) {
-    case 0: return Zellwert::zelle(linie->getBezeichnung());
-    case 1: return Zellwert::zelle(linie->getStartpunkt());
-    case 2: return Zellwert::zelle(linie->getEndpunkt());
-    default: return bearbeitenText();
-    }
-}
-
-bool TabellenModellKoordinierungsLinien::isButtonStyled(int, int spalte) const
-{
-    return spalte == SPALTE_BEARBEITEN;
 }
 
 QString TabellenModellKoordinierungsLinien::getBezeichnungAkkusativ() const
@@ -77,7 +48,7 @@ QString TabellenModellKoordinierungsLinien::getBezeichnungAkkusativ() const
 // Nothing follows, since no column of this table shows the readings.
 void TabellenModellKoordinierungsLinien::onKlick(int zeile, int spalte, QMouseEvent *)
 {
-    if (spalte != SPALTE_BEARBEITEN || !m_bearbeiten)
+    if (!isButtonStyled(zeile, spalte) || !m_bearbeiten)
         return;
     if (const auto linie = this->zeile(zeile))
         m_bearbeiten(linie);
@@ -87,17 +58,6 @@ void TabellenModellKoordinierungsLinien::onKlick(int zeile, int spalte, QMouseEv
 std::shared_ptr<KoordinierungsLinie> TabellenModellKoordinierungsLinien::neueZeile() const
 {
     return std::make_shared<KoordinierungsLinie>();
-}
-
-std::unique_ptr<Aktion> TabellenModellKoordinierungsLinien::aenderung(int zeile, int spalte,
-                                                                      const QVariant &wert) const
-{
-    switch (spalte) {
-    case 0: return aendern(BEZEICHNUNG, zeile, Zellwert::text(wert));
-    case 1: return aendern(STARTPUNKT, zeile, Zellwert::text(wert));
-    case 2: return aendern(ENDPUNKT, zeile, Zellwert::text(wert));
-    default: return nullptr;
-    }
 }
 
 } // namespace gemarkor::tabellen

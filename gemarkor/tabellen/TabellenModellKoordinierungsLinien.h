@@ -21,10 +21,6 @@ public:
 
     explicit TabellenModellKoordinierungsLinien(LinieBearbeiten bearbeiten);
 
-    int getColumnCount() const override { return 4; }
-    QString getColumnName(int spalte) const override;
-    QVariant getValueAt(int zeile, int spalte) const override;
-    bool isButtonStyled(int zeile, int spalte) const override;
     // Add and delete only: no move buttons.
     int showButtons() const override { return 1; }
     QString getBezeichnungAkkusativ() const override;
@@ -32,7 +28,6 @@ public:
 
 private:
     std::shared_ptr<daten::KoordinierungsLinie> neueZeile() const override;
-    std::unique_ptr<Aktion> aenderung(int zeile, int spalte, const QVariant &wert) const override;
 
     LinieBearbeiten m_bearbeiten;
 };

@@ -13,16 +13,10 @@ class TabellenModellLaengen final : public Listenmodell<daten::Laengenmessung>
 public:
     TabellenModellLaengen();
 
-    int getColumnCount() const override { return 3; }
-    QString getColumnName(int spalte) const override;
-    QVariant getValueAt(int zeile, int spalte) const override;
     QString getBezeichnungAkkusativ() const override;
-    std::unique_ptr<eingabehilfen::EingabePruefer> getEingabePruefer(int zeile,
-                                                                     int spalte) const override;
 
 private:
     std::shared_ptr<daten::Laengenmessung> neueZeile() const override;
-    std::unique_ptr<Aktion> aenderung(int zeile, int spalte, const QVariant &wert) const override;
 };
 
 } // namespace gemarkor::tabellen

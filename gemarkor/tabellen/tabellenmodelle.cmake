@@ -1,7 +1,7 @@
 # The table models of the views and their undoable edits.
 kardolin_quellen(kardolin_tabellen
   Listenschluessel.h Anzeigeregister.h Anzeigeregister.cpp Anzeigeanmeldung.h
-  Zeilenquelle.h Zellwert.h Zellwert.cpp Feld.h
+  Zeilenquelle.h Zellwert.h Zellwert.cpp Feld.h Spalte.h
   Zeilenaktion.h ZeileLoeschen.h ZeileEinfuegen.h FeldAendern.h ZeilenTauschen.h
   Listenmodell.h
   TabellenModellPunkte.h TabellenModellPunkte.cpp
