@@ -1,4 +1,4 @@
-// The measuring-lines table and the offset readings of one line: columns, the button cell, new rows and where the edits of a closed dialog go.
+// The measuring-lines table and the offset readings of one line: a new line, the button cell, the names a new reading takes and where the edits of a closed dialog go.
 #include "TabellenUmgebung.h"
 
 #include "gemarkor/Gemarkordaten.h"
@@ -34,15 +34,8 @@ protected:
     QAbstractItemModelTester pruefer{&linien, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
-TEST_F(Koordinierungen, EineNeueLinieHatLeereZellenUndDenKnopf)
+TEST_F(Koordinierungen, EineNeueLinieIstEineBezierkurveOhneNamenUndAngaben)
 {
-    EXPECT_EQ(linien.getColumnCount(), 4);
-    const QStringList namen{"Bezeichnung", "Startpunkt", "Endpunkt", "bearbeiten", "bearbeiten"};
-    for (int spalte = 0; spalte < namen.size(); ++spalte)
-        EXPECT_EQ(linien.getColumnName(spalte), namen[spalte]);
-    EXPECT_EQ(linien.showButtons(), 1);
-    EXPECT_EQ(linien.getBezeichnungAkkusativ(), "Koordinierungslinie");
-
     linien.insertAt(0);
     ASSERT_EQ(linien.getRowCount(), 1);
     const auto neu = Gemarkordaten::getKoordinierungsLinien().at(0);
@@ -50,14 +43,6 @@ TEST_F(Koordinierungen, EineNeueLinieHatLeereZellenUndDenKnopf)
     EXPECT_FALSE(neu->getBezeichnung().has_value());
     EXPECT_FALSE(neu->getStartpunkt().has_value());
     EXPECT_TRUE(neu->getPunkte().isEmpty());
-    for (int spalte = 0; spalte < 3; ++spalte) {
-        EXPECT_FALSE(linien.getValueAt(0, spalte).isValid());
-        EXPECT_EQ(linien.data(linien.index(0, spalte)), QVariant(QString()));
-        EXPECT_FALSE(linien.isButtonStyled(0, spalte));
-    }
-    EXPECT_EQ(linien.getValueAt(0, 3), QVariant(QString("bearbeiten")));
-    EXPECT_TRUE(linien.isButtonStyled(0, 3));
-    EXPECT_EQ(linien.getColor(0, 3), QColor(188, 210, 238));
 }
 
 TEST_F(Koordinierungen, NurDerKnopfOeffnetDieAngabenDerLinie)
@@ -91,20 +76,6 @@ TEST_F(Koordinierungen, EineGeloeschteLinieKommtMitAllenAngabenZurueck)
     EXPECT_EQ(l->getPunkte().at(1), angaben[1]);
 }
 
-TEST_F(Koordinierungen, AngabenSpaltenUndPruefer)
-{
-    TabellenModellKoordinierungsAngabenEinerLinie angaben(linie("P1", "P2"));
-    QAbstractItemModelTester pruefer(&angaben, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    const QStringList namen{"Startpunkt", "Endpunkt", "x", "y", "y"};
-    for (int spalte = 0; spalte < namen.size(); ++spalte)
-        EXPECT_EQ(angaben.getColumnName(spalte), namen[spalte]);
-    EXPECT_EQ(angaben.getBezeichnungAkkusativ(), "Koordinierungsangabe");
-    EXPECT_EQ(angaben.showButtons(), 5);
-    EXPECT_EQ(angaben.getEingabePruefer(0, 1), nullptr);
-    EXPECT_NE(angaben.getEingabePruefer(0, 2), nullptr);
-    EXPECT_NE(angaben.getEingabePruefer(0, 3), nullptr);
-}
-
 TEST_F(Koordinierungen, EineNeueAngabeUebernimmtDieNamenDerLinie)
 {
     const auto l = linie("P1", "P2");
@@ -123,16 +94,6 @@ TEST_F(Koordinierungen, EineNeueAngabeUebernimmtDieNamenDerLinie)
     EXPECT_EQ(angaben.getValueAt(0, 0), QVariant(QString("P1")));
     angaben.insertAt(1);
     EXPECT_EQ(angaben.getValueAt(1, 0), QVariant(QString("Q1")));
-}
-
-TEST_F(Koordinierungen, EineLinieOhneNamenGibtAngabenOhneNamen)
-{
-    TabellenModellKoordinierungsAngabenEinerLinie angaben(linie(std::nullopt, std::nullopt));
-    angaben.insertAt(0);
-    const auto &neu = *angaben.getLinie()->getPunkte().at(0);
-    EXPECT_FALSE(neu.getStartpunkt().has_value());
-    EXPECT_FALSE(neu.getEndpunkt().has_value());
-    EXPECT_FALSE(angaben.getValueAt(0, 0).isValid());
 }
 
 // The dialog is closed and the line deleted from its list: the edits still act

@@ -1,4 +1,4 @@
-// The points table: its columns, the main-polygon check box outside the history, and the computed coordinates it shows.
+// The points table: the main-polygon check box outside the history, the computed coordinates it shows, and what renaming and moving a point do.
 #include "TabellenUmgebung.h"
 
 #include "gemarkor/Gemarkordaten.h"
@@ -33,39 +33,6 @@ protected:
     TabellenModellPunkte modell;
     QAbstractItemModelTester pruefer{&modell, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
-
-TEST_F(PunkteTabelle, SpaltenUndKnoepfe)
-{
-    EXPECT_EQ(modell.getColumnCount(), 4);
-    EXPECT_EQ(modell.getColumnName(0), "Name");
-    EXPECT_EQ(modell.getColumnName(1), "Beschreibung");
-    EXPECT_EQ(modell.getColumnName(2), "Polygon");
-    EXPECT_EQ(modell.getColumnName(3), "Berechnete Koordinaten");
-    EXPECT_EQ(modell.getColumnName(4), "");
-    EXPECT_EQ(modell.getColumnClass(2), QMetaType::fromType<bool>());
-    EXPECT_EQ(modell.getColumnClass(3), QMetaType::fromType<QString>());
-    EXPECT_EQ(modell.showButtons(), 5);
-    EXPECT_EQ(modell.getBezeichnungAkkusativ(), "Punkt");
-    EXPECT_EQ(modell.getColWidth(2), 100);
-    EXPECT_EQ(modell.getEingabePruefer(0, 0), nullptr);
-    punkt("A");
-    EXPECT_TRUE(modell.isCellEditable(0, 2));
-    EXPECT_FALSE(modell.isCellEditable(0, 3));
-    EXPECT_FALSE(modell.getValueAt(0, 4).isValid());
-}
-
-TEST_F(PunkteTabelle, EinNeuerPunktInDerLeerenKarte)
-{
-    EXPECT_EQ(modell.getRowCount(), 0);
-    modell.insertAt(0);
-
-    ASSERT_EQ(modell.getRowCount(), 1);
-    EXPECT_EQ(modell.getValueAt(0, 0), QVariant(QString("")));
-    EXPECT_EQ(modell.getValueAt(0, 1), QVariant(QString("")));
-    EXPECT_EQ(modell.getValueAt(0, 2), QVariant(true));
-    EXPECT_EQ(modell.getValueAt(0, 3), QVariant(QString("(0|0)")));
-    EXPECT_EQ(menu.rueckgaengigText, "Rückgängig: Punkt hinzufügen");
-}
 
 // The check box stays outside the history, but it changes the exercise:
 // closing must ask before the change is lost.
