@@ -15,6 +15,7 @@
 #include "komponenten/text/HTMLTextFeld.h"
 
 #include "support/PdfSeiten.h"
+#include "support/SobaldModal.h"
 #include "support/SpracheFuerTest.h"
 #include "support/ZeitzoneFuerTest.h"
 #include "support/Zellenmaus.h"
@@ -30,7 +31,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -90,7 +90,7 @@ protected:
     // first key; no Enter.
     static void tippe(int tab, int zeile, int spalte, const QString &text)
     {
-        klickeTab(tab);
+        ASSERT_NO_FATAL_FAILURE(klickeTab(tab));
         VeraenderbareTabelle &t = tabelle(tab);
         t.waehleZelle(zeile, spalte);
         QTest::keyClicks(&t, text.left(1));
@@ -271,11 +271,9 @@ TEST_F(BedienungTest, DieBearbeitenZelleWirdMitDerTastaturGedrueckt)
         SCOPED_TRACE(taste);
         QString titel;
         // Stands for the user, who closes the modal dialog again.
-        QTimer::singleShot(0, [&titel] {
-            if (QWidget *dialog = QApplication::activeModalWidget()) {
-                titel = dialog->windowTitle();
-                dialog->close();
-            }
+        const SobaldModal nutzer([&titel](QWidget *dialog) {
+            titel = dialog->windowTitle();
+            dialog->close();
         });
         QTest::keyClick(&linien, taste);
         EXPECT_EQ(titel, QStringLiteral("Koordinierungslinie L1 bearbeiten"));
@@ -332,8 +330,8 @@ TEST_F(BedienungTest, EigeneDateiUnterPosixZeitzoneWirdGelesen)
 TEST_F(BedienungTest, GetippterTextGehtInJedenBefehlEin)
 {
     starte();
-    aktiviere(fenster());
-    zeile(PUNKTE, {"E"}, false);
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"E"}, false));
     const QString datei = pfad(QStringLiteral("offen.vtq"));
     dialoge->waehleDatei(datei);
     taste(Qt::CTRL | Qt::Key_S);
@@ -346,7 +344,7 @@ TEST_F(BedienungTest, GetippterTextGehtInJedenBefehlEin)
     EXPECT_FALSE(gemarkor::Rueckgaengig::isVeraenderungen());
 
     // Loading asks first, since the typed text is an unsaved change.
-    tippe(PUNKTE, 0, 1, QStringLiteral("Ecke"));
+    ASSERT_NO_FATAL_FAILURE(tippe(PUNKTE, 0, 1, QStringLiteral("Ecke")));
     dialoge->vergiss();
     taste(Qt::CTRL | Qt::Key_O);
     ASSERT_FALSE(dialoge->aufrufe().empty());
@@ -355,7 +353,7 @@ TEST_F(BedienungTest, GetippterTextGehtInJedenBefehlEin)
 
     // Closing asks too; the no answer keeps the window and the text.
     gemarkor::Rueckgaengig::setVeraenderungen(false);
-    tippe(PUNKTE, 0, 0, QStringLiteral("Start"));
+    ASSERT_NO_FATAL_FAILURE(tippe(PUNKTE, 0, 0, QStringLiteral("Start")));
     dialoge->vergiss();
     fenster().close();
     ASSERT_EQ(dialoge->aufrufe().size(), 1);
@@ -363,8 +361,8 @@ TEST_F(BedienungTest, GetippterTextGehtInJedenBefehlEin)
     EXPECT_TRUE(fenster().isVisible());
     EXPECT_EQ(spalte(PUNKTE, 0), QStringList{"EStart"});
 
-    tippe(PUNKTE, 0, 1, QStringLiteral(" Sued"));
-    klickeTab(WINKEL);
+    ASSERT_NO_FATAL_FAILURE(tippe(PUNKTE, 0, 1, QStringLiteral(" Sued")));
+    ASSERT_NO_FATAL_FAILURE(klickeTab(WINKEL));
     EXPECT_FALSE(tabelle(PUNKTE).isEditing());
     EXPECT_EQ(spalte(PUNKTE, 1), QStringList{"Ecke Sued"});
 }
@@ -375,9 +373,9 @@ TEST_F(BedienungTest, GetippterTextGehtInJedenBefehlEin)
 TEST_F(BedienungTest, RueckgaengigMitOffenerZelle)
 {
     starte();
-    aktiviere(fenster());
-    zeile(PUNKTE, {"E", "Ecke"});
-    zeile(PUNKTE, {"F", "Mitte"}, false);
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"E", "Ecke"}));
+    ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"F", "Mitte"}, false));
 
     taste(Qt::CTRL | Qt::Key_Z);
     EXPECT_FALSE(tabelle(PUNKTE).isEditing());
@@ -386,7 +384,7 @@ TEST_F(BedienungTest, RueckgaengigMitOffenerZelle)
     taste(Qt::CTRL | Qt::Key_Y);
     EXPECT_EQ(spalte(PUNKTE, 1), QStringList({"Ecke", "Mitte"}));
 
-    tippe(PUNKTE, 0, 1, QStringLiteral("nspitze"));
+    ASSERT_NO_FATAL_FAILURE(tippe(PUNKTE, 0, 1, QStringLiteral("nspitze")));
     gemarkor::HauptMenu::getmUndo()->trigger();
     EXPECT_FALSE(tabelle(PUNKTE).isEditing());
     EXPECT_EQ(spalte(PUNKTE, 1), QStringList({"Ecke", "Mitte"}));
@@ -398,17 +396,16 @@ TEST_F(BedienungTest, RueckgaengigMitOffenerZelle)
 TEST_F(BedienungTest, DerLiniendialogBehaeltDieGetippteAngabe)
 {
     starte();
-    aktiviere(fenster());
-    zeile(KOORDINIERUNGEN, {"L1", "A", "B"});
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(zeile(KOORDINIERUNGEN, {"L1", "A", "B"}));
     VeraenderbareTabelle &linien = tabelle(KOORDINIERUNGEN);
     linien.waehleZelle(0, 3);
     bool getippt = false;
     // Stands for the user in the modal dialog: a new reading, 3 typed as its x,
     // closed.
-    QTimer::singleShot(0, [&getippt] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
+    const SobaldModal nutzer([&getippt](QWidget *dialog) {
         auto *angaben = dialog->findChild<VeraenderbareTabelle *>();
+        ASSERT_NE(angaben, nullptr);
         QTest::mouseClick(angaben->getButtonAdd(), Qt::LeftButton);
         // The offscreen platform does not activate the dialog: its own focus
         // widget is where the user types.
@@ -433,13 +430,13 @@ TEST_F(BedienungTest, LangeTexteLadenUndJedenTabZeigen)
 {
     using komponenten::tabelle::MehrzeiligerZellenEditor;
     starte();
-    aktiviere(fenster());
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
     dialoge->waehleDatei(QStringLiteral(KARDOLIN_FIXTURES "/longtext.vtq"));
     QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_O));
     entsorge();
-    aktiviere(fenster());
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
     for (int tab : {PUNKTE, WINKEL, LAENGEN, KOORDINIERUNGEN, POLYGON, FEHLER, PUNKTE})
-        klickeTab(tab);
+        ASSERT_NO_FATAL_FAILURE(klickeTab(tab));
 
     // The measuring field of a table: a plain field with its first border.
     const auto feldhoehe = [](const QString &text, int breite) {
@@ -471,8 +468,8 @@ TEST_F(BedienungTest, LangeTexteLadenUndJedenTabZeigen)
 TEST_F(BedienungTest, BlattUndAusdruckZeigenDenDateinamenNachSpeichernUnter)
 {
     starte();
-    aktiviere(fenster());
-    klickeTab(POLYGON);
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(klickeTab(POLYGON));
     auto *zeichnung = fenster().findChild<gemarkor::PolygonZeichnung *>();
     ASSERT_NE(zeichnung, nullptr);
     const QLabel *mitte = zeichnung->findChild<QLabel *>(QStringLiteral("labelMitte"));
@@ -504,22 +501,22 @@ TEST_F(BedienungTest, BerechnetesIstNieAelterAlsDieDaten)
 {
     SpracheFuerTest deutsch{QLocale(QLocale::German, QLocale::Germany)};
     starte();
-    aktiviere(fenster());
-    quadrat();
-    klickeTab(FEHLER);
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(quadrat());
+    ASSERT_NO_FATAL_FAILURE(klickeTab(FEHLER));
     EXPECT_EQ(texte(FEHLER).at(1).section(QLatin1Char('|'), 0, 1), QStringLiteral("Längen|0"));
 
     // E-F measured 102 instead of 10: the closing distance shown next is 92.
-    tippe(LAENGEN, 0, 2, QStringLiteral("2"));
+    ASSERT_NO_FATAL_FAILURE(tippe(LAENGEN, 0, 2, QStringLiteral("2")));
     taste(Qt::Key_Return);
-    klickeTab(FEHLER);
+    ASSERT_NO_FATAL_FAILURE(klickeTab(FEHLER));
     EXPECT_EQ(texte(FEHLER).at(1).section(QLatin1Char('|'), 0, 1), QStringLiteral("Längen|92"));
     // Undone while shown: at once the closed square again.
     QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(texte(FEHLER).at(1).section(QLatin1Char('|'), 0, 1), QStringLiteral("Längen|0"));
 
     // Reordered in the drawing: the traverse starts from the new first point.
-    klickeTab(POLYGON);
+    ASSERT_NO_FATAL_FAILURE(klickeTab(POLYGON));
     fenster().findChild<gemarkor::PolygonZeichnung *>()->tausche();
     const auto &punkte = gemarkor::Gemarkordaten::getPunkte();
     ASSERT_EQ(punkte.at(0)->getName(), QStringLiteral("H"));
@@ -527,7 +524,7 @@ TEST_F(BedienungTest, BerechnetesIstNieAelterAlsDieDaten)
 
     // A point added while the points are shown says at once why it has no
     // coordinates, instead of showing the (0|0) of a new point.
-    zeile(PUNKTE, {"K"});
+    ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"K"}));
     EXPECT_EQ(spalte(PUNKTE, 3).last(), QStringLiteral("Längenmessung fehlt"));
 }
 
@@ -536,9 +533,9 @@ TEST_F(BedienungTest, BerechnetesIstNieAelterAlsDieDaten)
 TEST_F(BedienungTest, GespeichertStehtNurOhneUngespeicherteAenderungen)
 {
     starte();
-    aktiviere(fenster());
-    zeile(PUNKTE, {"E"});
-    zeile(PUNKTE, {"F"});
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"E"}));
+    ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"F"}));
     const auto befehl = [this](QKeyCombination taste) { QTest::keySequence(&fenster(), QKeySequence(taste)); };
     const QString gespeichert = QStringLiteral("Kardolin (gespeichert) - titel.vtq");
     const QString offen = QStringLiteral("Kardolin - titel.vtq");
@@ -547,7 +544,7 @@ TEST_F(BedienungTest, GespeichertStehtNurOhneUngespeicherteAenderungen)
     ASSERT_EQ(fenster().windowTitle(), gespeichert);
 
     const std::vector<std::pair<const char *, std::function<void()>>> aenderungen{
-        {"edit", [] { zeile(PUNKTE, {"G"}); }},
+        {"edit", [] { ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"G"})); }},
         {"undo", [&] { befehl(Qt::CTRL | Qt::Key_Z); }},
         {"redo", [&] { befehl(Qt::CTRL | Qt::Key_Y); }},
         {"check box", [] {
@@ -557,13 +554,13 @@ TEST_F(BedienungTest, GespeichertStehtNurOhneUngespeicherteAenderungen)
              ASSERT_FALSE(gemarkor::Gemarkordaten::getPunkte().at(0)->isHauptpolygon());
          }},
         {"reordered in the drawing", [] {
-             klickeTab(POLYGON);
+             ASSERT_NO_FATAL_FAILURE(klickeTab(POLYGON));
              fenster().findChild<gemarkor::PolygonZeichnung *>()->tausche();
          }},
     };
     for (const auto &[was, aenderung] : aenderungen) {
         SCOPED_TRACE(was);
-        aenderung();
+        ASSERT_NO_FATAL_FAILURE(aenderung());
         EXPECT_EQ(fenster().windowTitle(), offen);
         befehl(Qt::CTRL | Qt::Key_S);
         EXPECT_EQ(fenster().windowTitle(), gespeichert);

@@ -6,9 +6,8 @@
 #include "gemarkor/tabellen/TabellenModellKoordinierungsAngabenEinerLinie.h"
 #include "komponenten/Erzeuge.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
+#include "support/SobaldModal.h"
 
-#include <QApplication>
-#include <QTimer>
 
 using namespace kardolin_test;
 using gemarkor::DialogKoordinierungslinie;
@@ -63,21 +62,15 @@ TEST_F(Linienbearbeitung, EineLinieOhneBezeichnung)
 TEST_F(Linienbearbeitung, BearbeitenKehrtNachDemSchliessenZurueck)
 {
     auto linie = std::make_shared<daten::KoordinierungsLinie>();
-    bool warOffen = false;
-    QTimer::singleShot(0, [&] {
-        // Stands for the user: adds a reading, then closes the dialog. It is
-        // closed in any case, so that a failure cannot leave the test waiting.
-        auto *dialog = qobject_cast<DialogKoordinierungslinie *>(QApplication::activeModalWidget());
-        warOffen = dialog && dialog->isVisible();
-        if (warOffen)
-            modellVon(*dialog).insertAt(0);
-        for (QWidget *fenster : QApplication::topLevelWidgets())
-            if (auto *offen = qobject_cast<DialogKoordinierungslinie *>(fenster))
-                offen->reject();
+    // Stands for the user: adds a reading, then closes the dialog.
+    const SobaldModal nutzer([](QWidget *offen) {
+        auto *dialog = qobject_cast<DialogKoordinierungslinie *>(offen);
+        ASSERT_NE(dialog, nullptr);
+        modellVon(*dialog).insertAt(0);
+        dialog->reject();
     });
 
     DialogKoordinierungslinie::bearbeiten(linie);
-    EXPECT_TRUE(warOffen);
     EXPECT_EQ(linie->getPunkte().size(), 1);
     EXPECT_EQ(menu.rueckgaengigText, "Rückgängig: Koordinierungsangabe hinzufügen");
 

@@ -230,7 +230,7 @@ TEST_F(HauptfensterTest, EinTabZeigtBeimZeigenGemesseneZeilen)
         Gemarkor::getHauptdialog()->getKarten()->setCurrentIndex(0);
         Gemarkordaten::getLaengen().at(zeile)->setStandpunkt(langerName);
         tabelle.getErweitertesTabellenModell()->fireTableDataChanged();
-        zeigeGemessen(2); // "Längen"
+        ASSERT_NO_FATAL_FAILURE(zeigeGemessen(2)); // "Längen"
         EXPECT_GT(tabelle.rowHeight(zeile), 2 * tabelle.rowHeight(2));
     }
 }
@@ -254,15 +254,15 @@ TEST_F(HauptfensterTest, DieFehlertabelleZeigtNachAenderungImVerborgenenGemessen
     Gemarkor::neuesHauptfenster();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Gemarkor::getHauptdialog()));
     komponenten::tabelle::VeraenderbareTabelle &fehler = tabelleIn(5);
-    zeigeGemessen(5);
+    ASSERT_NO_FATAL_FAILURE(zeigeGemessen(5));
     ASSERT_EQ(fehler.model()->index(1, 1).data().toString(), QStringLiteral("0"));
     const int einzeilig = fehler.rowHeight(1);
 
     // Without the length back to the first point the polygon no longer closes.
-    zeigeGemessen(0);
+    ASSERT_NO_FATAL_FAILURE(zeigeGemessen(0));
     Gemarkordaten::getLaengen().removeAt(3);
     Gemarkor::getHauptdialog()->getKarten()->setCurrentIndex(4); // "Polygon" computes
-    zeigeGemessen(5);
+    ASSERT_NO_FATAL_FAILURE(zeigeGemessen(5));
     ASSERT_EQ(fehler.model()->index(1, 1).data().toString(), QStringLiteral("nicht berechenbar"));
     EXPECT_GT(fehler.rowHeight(1), einzeilig);
 }
@@ -282,7 +282,7 @@ TEST_F(HauptfensterTest, UmordnenInDerZeichnungMeldetEsDerPunktetabelle)
     Hauptfenster &fenster = *Gemarkor::getHauptdialog();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
     komponenten::tabelle::VeraenderbareTabelle &punkte = tabelleIn(0);
-    zeigeGemessen(0);
+    ASSERT_NO_FATAL_FAILURE(zeigeGemessen(0));
     ASSERT_GT(punkte.rowHeight(0), punkte.rowHeight(1));
 
     fenster.getKarten()->setCurrentIndex(4);
@@ -302,7 +302,7 @@ TEST_F(HauptfensterTest, UmordnenInDerZeichnungMeldetEsDerPunktetabelle)
     ASSERT_EQ(Gemarkordaten::getPunkte().at(0)->getName(), QStringLiteral("C"));
     EXPECT_EQ(meldungen.count(), 1);
 
-    zeigeGemessen(0);
+    ASSERT_NO_FATAL_FAILURE(zeigeGemessen(0));
     EXPECT_GT(punkte.rowHeight(1), punkte.rowHeight(0));
     EXPECT_EQ(punkte.rowHeight(0), punkte.rowHeight(2));
 }

@@ -203,7 +203,7 @@ protected:
 
 TEST_F(EigenschaftenCommitTest, EnterUebernimmtEinmalAuchWennDerFokusGeht)
 {
-    fokus(0);
+    ASSERT_NO_FATAL_FAILURE(fokus(0));
     QTest::keyClick(feld(0), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(feld(0), QStringLiteral("12"));
     QTest::keyClick(feld(0), Qt::Key_Return);
@@ -211,19 +211,19 @@ TEST_F(EigenschaftenCommitTest, EnterUebernimmtEinmalAuchWennDerFokusGeht)
     EXPECT_EQ(ansicht->uebernommen, (Uebernahmen{{0, "712"}}));
 
     // Leaving the field after Enter commits the same text no second time.
-    fokus(1);
+    ASSERT_NO_FATAL_FAILURE(fokus(1));
     EXPECT_EQ(ansicht->uebernommen, (Uebernahmen{{0, "712"}}));
 
     // Another change after Enter is committed when the field is left.
-    fokus(0);
+    ASSERT_NO_FATAL_FAILURE(fokus(0));
     QTest::keyClicks(feld(0), QStringLiteral("3"));
     QTest::keyClick(feld(0), Qt::Key_Return);
     QTest::keyClicks(feld(0), QStringLiteral("4"));
-    fokus(1);
+    ASSERT_NO_FATAL_FAILURE(fokus(1));
     EXPECT_EQ(ansicht->uebernommen, (Uebernahmen{{0, "712"}, {0, "7123"}, {0, "71234"}}));
 
     // Enter commits even an unchanged text.
-    fokus(0);
+    ASSERT_NO_FATAL_FAILURE(fokus(0));
     QTest::keyClick(feld(0), Qt::Key_Enter);
     EXPECT_EQ(ansicht->uebernommen.size(), 4);
 }
@@ -231,27 +231,27 @@ TEST_F(EigenschaftenCommitTest, EnterUebernimmtEinmalAuchWennDerFokusGeht)
 TEST_F(EigenschaftenCommitTest, VerlassenUebernimmtNurGeaenderteTexte)
 {
     // Fields that were not edited commit nothing, whichever way the focus goes.
-    fokus(0);
-    fokus(1);
-    fokus(2);
-    fokus(0);
+    ASSERT_NO_FATAL_FAILURE(fokus(0));
+    ASSERT_NO_FATAL_FAILURE(fokus(1));
+    ASSERT_NO_FATAL_FAILURE(fokus(2));
+    ASSERT_NO_FATAL_FAILURE(fokus(0));
     EXPECT_TRUE(ansicht->uebernommen.isEmpty());
 
     // The password field commits what was typed once it is left.
-    fokus(1);
+    ASSERT_NO_FATAL_FAILURE(fokus(1));
     QTest::keyClicks(feld(1), QStringLiteral("!"));
-    fokus(0);
+    ASSERT_NO_FATAL_FAILURE(fokus(0));
     EXPECT_EQ(ansicht->uebernommen, (Uebernahmen{{1, "geheim!"}}));
 
     // In a multi-line field Enter breaks the line and commits nothing; leaving commits.
-    fokus(2);
+    ASSERT_NO_FATAL_FAILURE(fokus(2));
     QTest::keyClick(feld(2), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(feld(2), Qt::Key_Return);
     QTest::keyClicks(feld(2), QStringLiteral("zweite"));
     EXPECT_EQ(ansicht->uebernommen.size(), 1);
-    fokus(0);
+    ASSERT_NO_FATAL_FAILURE(fokus(0));
     EXPECT_EQ(ansicht->uebernommen, (Uebernahmen{{1, "geheim!"}, {2, "erste Zeile\nzweite"}}));
-    fokus(2);
-    fokus(0);
+    ASSERT_NO_FATAL_FAILURE(fokus(2));
+    ASSERT_NO_FATAL_FAILURE(fokus(0));
     EXPECT_EQ(ansicht->uebernommen.size(), 2);
 }

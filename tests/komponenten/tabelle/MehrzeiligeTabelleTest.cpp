@@ -191,10 +191,10 @@ TEST_F(MehrzeiligeTabelleTest, EinZuLangerTextWirdGekuerztGezeigtUndGanzBearbeit
         name += QStringLiteral("abcdefghij");
     const int gekuerzt = feldhoehe(name.first(MehrzeiligerZellenEditor::HOECHSTE_ZEICHENZAHL) + QChar(0x2026), 100);
     modell.setzeText(0, 1, name);
-    baue();
+    ASSERT_NO_FATAL_FAILURE(baue());
     EXPECT_EQ(tabelle->rowHeight(0), gekuerzt);
 
-    bearbeite(0, 1);
+    ASSERT_NO_FATAL_FAILURE(bearbeite(0, 1));
     EXPECT_EQ(tabelle->getEditorFeld()->getText(), name);
     EXPECT_EQ(tabelle->rowHeight(0), gekuerzt);
     tabelle->stopCellEditing();
