@@ -13,6 +13,11 @@ struct Form
     const char *hex;
 };
 
+void PrintTo(const Form &form, std::ostream *os)
+{
+    *os << (*form.hex ? form.hex : "empty");
+}
+
 class ModifiziertesUtf8Form : public testing::TestWithParam<Form>
 {
 };

@@ -19,6 +19,11 @@ struct Fall
     qint32 erwartet;
 };
 
+void PrintTo(const Fall &fall, std::ostream *os)
+{
+    *os << fall.wert << " to " << fall.erwartet;
+}
+
 class GanzeZahlAbgeschnitten : public testing::TestWithParam<Fall>
 {
 };

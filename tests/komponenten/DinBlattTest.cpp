@@ -25,6 +25,11 @@ struct Umrechnung
     int pixel;
 };
 
+void PrintTo(const Umrechnung &fall, std::ostream *os)
+{
+    *os << fall.cm << " cm at " << fall.aufloesung << " dpi";
+}
+
 class ZentimeterZuPixel : public testing::TestWithParam<Umrechnung>
 {
 };

@@ -23,6 +23,11 @@ struct Fall
     const char *name;
 };
 
+void PrintTo(const Fall &fall, std::ostream *os)
+{
+    *os << "TZ " << (fall.tz ? fall.tz : "unset");
+}
+
 // What the machine's own setting gives, a database name, a name behind a path,
 // POSIX rules with whole and odd offsets, and names the database lacks.
 const Fall FAELLE[] = {

@@ -76,6 +76,11 @@ struct Fall
     QVariant laengeRelativ;
 };
 
+void PrintTo(const Fall &fall, std::ostream *os)
+{
+    *os << fall.name;
+}
+
 class Fehlertabelle : public TabellenUmgebung, public ::testing::WithParamInterface<Fall>
 {
 protected:
