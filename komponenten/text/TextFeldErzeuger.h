@@ -34,10 +34,8 @@ public:
     //    "</i>", "</b>", "</u>" become "}";
     // 4. each line feed becomes "\linebreak " (with its blank);
     // 5. "&#192;" to "&#255;", except "&#215;" and "&#247;", become their characters.
-    // Matching is exact and case-sensitive. Every other character is the user's
-    // text: the markup's special characters \ { } % # $ & ~ ^ _ in it are
-    // escaped, so that a text can never change the markup (also those of HTML
-    // references that stay, such as "&amp;" or "&#215;").
+    // Matching is exact and case-sensitive. Everything else is left as the user
+    // wrote it, unescaped: a formula such as "$\frac{a}{b}$" is markup of its own.
     static QString getLatexStringFromHTML(const QString &text);
 };
 

@@ -56,18 +56,18 @@ TEST(TextFeldErzeuger, UmwandlungInSatzauszeichnung)
          u"\\underline{x}\\linebreak     y"},
         {u"\t\u0001 x \u001f", u"x"},
         {u"\u00a0x", u"\u00a0x"},
-        // The references of À to ÿ become characters, except × and ÷; others stay (escaped).
+        // The references of À to ÿ become characters, except × and ÷; others stay.
         {u"&#228;&#192;&#255;", u"äÀÿ"},
-        {u"&#215;&#247;&#160;&#191;&#256;&#0228;", u"\\&\\#215;\\&\\#247;\\&\\#160;\\&\\#191;\\&\\#256;\\&\\#0228;"},
-        {u"&#252;_", u"ü\\_"},
+        {u"&#215;&#247;&#160;&#191;&#256;&#0228;", u"&#215;&#247;&#160;&#191;&#256;&#0228;"},
         // Exact, case-sensitive matching: other tags and named entities stay as text.
         {u"<B>x</B><p>y</p>", u"<B>x</B><p>y</p>"},
-        {u"a &amp; b", u"a \\&amp; b"},
+        {u"a &amp; b", u"a &amp; b"},
         {u"<<html>b>x</b>", u"\\textbf{x}"},
-        // The user's special characters are escaped; the converter's own markup is not.
-        {u"50% von $5 & #1_a ~ ^ {x} \\", u"50\\% von \\$5 \\& \\#1\\_a \\textasciitilde{} \\textasciicircum{} \\{x\\} \\textbackslash{}"},
-        {u"\\end{document}", u"\\textbackslash{}end\\{document\\}"},
-        {u"<b>}\\textbf{</b>", u"\\textbf{\\}\\textbackslash{}textbf\\{}"},
+        // The user's characters are not escaped: formulas and commands pass through.
+        {u"$\\frac{a}{b}$", u"$\\frac{a}{b}$"},
+        {u"<i>Fl&#228;che</i> $\\pi r^2$ mit $a_n \\in \\mathbb{N}$",
+         u"\\textit{Fläche} $\\pi r^2$ mit $a_n \\in \\mathbb{N}$"},
+        {u"50% von 5 & #1 ~ {x} \\\\", u"50% von 5 & #1 ~ {x} \\\\"},
     };
     for (const auto &fall : faelle) {
         const QString html = QString::fromUtf16(fall.html);
