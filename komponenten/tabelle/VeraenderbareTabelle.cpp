@@ -90,7 +90,8 @@ VeraenderbareTabelle::VeraenderbareTabelle(TabellenModell *model)
 {
     model->setTable(this);
     createGUI();
-    aktualisiere();
+    // A subclass is not built yet: this class's own refresh.
+    VeraenderbareTabelle::aktualisiere();
 }
 
 VeraenderbareTabelle::~VeraenderbareTabelle()
@@ -388,6 +389,11 @@ void VeraenderbareTabelle::aktualisiere()
 {
     // The change notice makes the choice of the strip (tableChanged).
     getErweitertesTabellenModell()->fireTableDataChanged();
+}
+
+void VeraenderbareTabelle::aktualisiere(QObject *, const QVariant &)
+{
+    aktualisiere();
 }
 
 // --- rows ---

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 class QAbstractScrollArea;
 class QAction;
@@ -79,8 +80,9 @@ public:
     void stopEditing();
     // The model's change notice.
     void onDeleted();
-    // The change notice, which also chooses between zoom bar and hint.
-    void aktualisiere();
+    // The change notice, which also chooses between zoom bar and hint. (QWidget's
+    // own update() requests a repaint, so the refresh has a name of its own.)
+    virtual void aktualisiere();
 
     // Deletes the selected rows from the last to the first, then sends one change
     // notice and clears the selection. A deleteRow that throws is logged (not
@@ -96,6 +98,10 @@ public:
     void defaultSchriftgroesse();
 
     bool tastaturVerarbeitungImEditor(QKeyEvent *ereignis) override;
+
+public slots:
+    // The observer notification: refreshes the table through aktualisiere().
+    virtual void aktualisiere(QObject *observable, const QVariant &argument);
 
 protected:
     void tableChanged() override;

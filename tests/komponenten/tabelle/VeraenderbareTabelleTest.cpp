@@ -453,6 +453,19 @@ TEST_F(VeraenderbareTabelleTest, EineTabelleMitZeilenZeigtDieZoomleisteUndNachDe
     EXPECT_TRUE(zeigtHinweis());
 }
 
+TEST_F(VeraenderbareTabelleTest, AlsBeobachterFrischtDieTabelleSichAuf)
+{
+    modell.setzeZeilen(2);
+    ASSERT_NO_FATAL_FAILURE(baue());
+    // A model that drops its rows without a change notice, then tells its observers.
+    modell.setzeZeilen(0);
+    EXPECT_TRUE(zeigtZoomleiste());
+    QObject beobachtet;
+    tabelle->aktualisiere(&beobachtet, QStringLiteral("geleert"));
+    EXPECT_TRUE(zeigtHinweis());
+    EXPECT_EQ(gezeigteZeilen(), QList<int>());
+}
+
 TEST_F(VeraenderbareTabelleTest, UeberKnopfzellenStehtDieHand)
 {
     modell.knopfSpalte = 1;
