@@ -6,6 +6,7 @@
 #include "komponenten/Klickfilter.h"
 #include "komponenten/tabelle/TabellenModell.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
+#include "komponenten/text/HTMLTextFeld.h"
 
 #include <QAbstractScrollArea>
 #include <QMenu>
@@ -48,8 +49,14 @@ void EingabeHilfeListener::mouseClicked(QWidget *quelle, const QMouseEvent &erei
                                         feld->mapToGlobal(QPoint(0, feld->height())));
         return;
     }
-    EingabeHilfeFenster::zeigeZellendialog(std::move(hilfe), feld, ereignis.globalPosition().toPoint(),
-                                           feld->screen()->geometry());
+    const QPoint zeiger = ereignis.globalPosition().toPoint();
+    // The dialog takes the focus from the table's own cell editor, which would
+    // end the edit before the help enters anything: the table keeps it going.
+    if (feld == uTable->getEditorFeld()) {
+        uTable->zeigeHilfedialog(std::move(hilfe), uTable->getEditorFeld(), zeiger);
+        return;
+    }
+    EingabeHilfeFenster::zeigeZellendialog(std::move(hilfe), feld, zeiger, feld->screen()->geometry());
 }
 
 } // namespace eingabehilfen

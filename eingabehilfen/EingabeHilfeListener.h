@@ -17,7 +17,9 @@ namespace eingabehilfen {
 // asked anew on every triple click: a text help's popup appears under the
 // clicked pane and acts on the model's table; any other help shows its panel
 // for the pane in the frameless dialog of a cell's help, centred on the
-// pointer. Table, row and column are fixed at construction.
+// pointer; on the field of the table's own cell editor the table shows that
+// dialog, so that what the help enters reaches the cell. Table, row and
+// column are fixed at construction.
 class EingabeHilfeListener : public QObject
 {
     Q_OBJECT

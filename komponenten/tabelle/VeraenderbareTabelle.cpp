@@ -613,11 +613,7 @@ void VeraenderbareTabelle::zeigeEingabeHilfe(int row, int column, const QMouseEv
                                         viewport()->mapToGlobal(QPoint(zelle.left(), zelle.top() + zelle.height())));
         return;
     }
-    text::HTMLTextFeld *feld = bereiteEditorFuerHilfeVor(row, column);
-    QDialog *dialog = EingabeHilfeFenster::zeigeZellendialog(std::move(hilfe), feld,
-                                                            ereignis.globalPosition().toPoint(), screen()->geometry());
-    if (feld != nullptr)
-        uebernimmNachHilfe(*feld, *dialog);
+    zeigeHilfedialog(std::move(hilfe), bereiteEditorFuerHilfeVor(row, column), ereignis.globalPosition().toPoint());
 }
 
 text::HTMLTextFeld *VeraenderbareTabelle::bereiteEditorFuerHilfeVor(int row, int column)
@@ -630,10 +626,15 @@ text::HTMLTextFeld *VeraenderbareTabelle::bereiteEditorFuerHilfeVor(int row, int
     return feld;
 }
 
-void VeraenderbareTabelle::uebernimmNachHilfe(text::HTMLTextFeld &feld, QDialog &dialog)
+QDialog *VeraenderbareTabelle::zeigeHilfedialog(std::shared_ptr<eingabehilfen::EingabeHilfe> hilfe,
+                                                text::HTMLTextFeld *feld, QPoint zeiger)
 {
-    new EditierenBleibt(feld, dialog);
-    const auto beende = [this, editor = QPointer<text::HTMLTextFeld>(&feld)] {
+    QDialog *dialog =
+        eingabehilfen::EingabeHilfeFenster::zeigeZellendialog(std::move(hilfe), feld, zeiger, screen()->geometry());
+    if (feld == nullptr)
+        return dialog;
+    new EditierenBleibt(*feld, *dialog);
+    const auto beende = [this, editor = QPointer<text::HTMLTextFeld>(feld)] {
         if (editor == nullptr || getEditorFeld() != editor)
             return;
         if (editor->getText().isEmpty())
@@ -641,8 +642,9 @@ void VeraenderbareTabelle::uebernimmNachHilfe(text::HTMLTextFeld &feld, QDialog 
         else
             stopCellEditing();
     };
-    connect(&dialog, &QDialog::finished, this, beende);
-    connect(&dialog, &QObject::destroyed, this, beende);
+    connect(dialog, &QDialog::finished, this, beende);
+    connect(dialog, &QObject::destroyed, this, beende);
+    return dialog;
 }
 
 // --- keys while a cell is being edited ---

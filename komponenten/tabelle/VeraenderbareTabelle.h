@@ -7,12 +7,18 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 class QAbstractScrollArea;
 class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
 class QSplitter;
+
+namespace eingabehilfen {
+class EingabeHilfe;
+}
 
 namespace komponenten {
 class BorderLayoutPanel;
@@ -99,6 +105,15 @@ public:
 
     bool tastaturVerarbeitungImEditor(QKeyEvent *ereignis) override;
 
+    // Shows a cell's input help that is not a text help in its dialog at the
+    // pointer (global), for `feld`, the field of the running edit or none. The
+    // editing goes on while the dialog is open; when the dialog ends, what the
+    // help entered is stored, and an editor left empty ends without storing, so
+    // that the cell keeps its text. The middle click and the input-help listener
+    // on the editor's field both come here.
+    QDialog *zeigeHilfedialog(std::shared_ptr<eingabehilfen::EingabeHilfe> hilfe, text::HTMLTextFeld *feld,
+                              QPoint zeiger);
+
 public slots:
     // The observer notification: refreshes the table through aktualisiere().
     virtual void aktualisiere(QObject *observable, const QVariant &argument);
@@ -137,17 +152,14 @@ private:
     void setzeAuswahlInZeile(int row, const QList<int> &columns);
     // The input help of the cell (middle click): a text help's popup under the
     // cell, any other help's panel in a dialog at the pointer, on the screen
-    // that shows the table. Such a help fills the cell's own editor, prepared
-    // for the cell with an empty text (none when the cell cannot be edited).
+    // that shows the table (zeigeHilfedialog). Such a help fills the cell's own
+    // editor, prepared for the cell with an empty text (none when the cell
+    // cannot be edited).
     void zeigeEingabeHilfe(int row, int column, const QMouseEvent &ereignis);
     // A left click on the cell, or a press of a button cell from the keyboard
     // (no event then): the model shows the row and hears of the click.
     void klicke(int row, int column, QMouseEvent *ereignis);
     text::HTMLTextFeld *bereiteEditorFuerHilfeVor(int row, int column);
-    // The editing goes on while the help's dialog is open; when the dialog
-    // ends, what the help entered is stored, and an editor left empty ends
-    // without storing, so that the cell keeps its text.
-    void uebernimmNachHilfe(text::HTMLTextFeld &feld, QDialog &dialog);
     QAction *aktion(const QIcon &icon, void (VeraenderbareTabelle::*arbeit)());
     VButton *zoomKnopf(const QIcon &icon, const QString &tipp, void (VeraenderbareTabelle::*arbeit)());
 

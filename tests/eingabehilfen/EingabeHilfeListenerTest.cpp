@@ -2,14 +2,17 @@
 #include "eingabehilfen/EingabeHilfeListener.h"
 
 #include "eingabehilfen/EingabeHilfeFenster.h"
+#include "eingabehilfen/EingabeHilfeLatexFormel.h"
 #include "eingabehilfen/Testhilfen.h"
 #include "komponenten/Klickfolge.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 #include "komponenten/text/HTMLTextFeld.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -97,4 +100,108 @@ TEST_F(EingabeHilfeListenerTest, OhneHilfeOderOhneEditorfeldGeschiehtNichts)
     ohneTabelle.beobachte(feld);
     klicke(3);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+namespace {
+
+// Cell (3, 0) offers the formula palette.
+class PaletteModell : public kardolin_test::HilfeModell
+{
+public:
+    using HilfeModell::HilfeModell;
+    std::shared_ptr<eingabehilfen::EingabeHilfe> getEingabeHilfe(int row, int column) const override
+    {
+        if (row == 3 && column == 0)
+            return eingabehilfen::EingabeHilfeLatexFormel::getLatexFormelPicker();
+        return HilfeModell::getEingabeHilfe(row, column);
+    }
+};
+
+// The listener on the field of the table's own cell editor, as a model that
+// gives its cells a help on a triple click would attach it.
+class EingabeHilfeListenerImZelleneditor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tabelle = new VeraenderbareTabelle(&modell);
+        panel.reset(tabelle->getPanel());
+        panel->resize(500, 400);
+        panel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    }
+
+    // Edits the cell with the text "x = ", then clicks three times into the
+    // editor's field, which selects the line and leaves the caret at its end.
+    komponenten::text::HTMLTextFeld *klickeDreimalImEditor(int row, int column)
+    {
+        EXPECT_TRUE(tabelle->editCellAt(row, column));
+        komponenten::text::HTMLTextFeld *editor = tabelle->getEditorFeld();
+        if (editor == nullptr)
+            return nullptr;
+        editor->setFocus();
+        editor->setPlainText(QStringLiteral("x = "));
+        listener = std::make_unique<EingabeHilfeListener>(tabelle, row, column);
+        listener->beobachte(*editor);
+        modell.nimmProtokoll();
+        kardolin_test::klickfolge(*editor->viewport(), {5, 5}, 3, 1000);
+        return editor;
+    }
+
+    static QDialog *offenerHilfedialog()
+    {
+        for (QWidget *fenster : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(fenster);
+            if (dialog != nullptr && dialog->isVisible()
+                && dialog->windowTitle() == QStringLiteral("Pultaris-Eingabehilfe"))
+                return dialog;
+        }
+        return nullptr;
+    }
+
+    QStringList gespeichert() { return modell.nimmProtokoll().filter(QStringLiteral("setValueAt")); }
+
+    PaletteModell modell{4, 2};
+    VeraenderbareTabelle *tabelle = nullptr;
+    std::unique_ptr<QWidget> panel;
+    std::unique_ptr<EingabeHilfeListener> listener;
+};
+
+} // namespace
+
+TEST_F(EingabeHilfeListenerImZelleneditor, DieFormelAusDerPaletteKommtInDieZelle)
+{
+    QPointer<komponenten::text::HTMLTextFeld> editor = klickeDreimalImEditor(3, 0);
+    ASSERT_NE(editor, nullptr);
+    QPointer<QDialog> dialog = offenerHilfedialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_EQ(gespeichert(), QStringList());
+    ASSERT_TRUE(tabelle->isEditing()) << "the dialog taking the focus does not end the edit";
+    ASSERT_EQ(tabelle->getEditorFeld(), editor);
+
+    QAbstractButton *pi = nullptr;
+    for (auto *knopf : dialog->findChildren<QAbstractButton *>())
+        if (knopf->toolTip() == QStringLiteral("\\pi"))
+            pi = knopf;
+    ASSERT_NE(pi, nullptr);
+    pi->click();
+    EXPECT_EQ(gespeichert(), QStringList{QStringLiteral("setValueAt(3,0,x = \\pi )")});
+    EXPECT_FALSE(tabelle->isEditing());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+}
+
+TEST_F(EingabeHilfeListenerImZelleneditor, DieWahlAusDemPopupKommtInDieZelle)
+{
+    ASSERT_NE(klickeDreimalImEditor(1, 1), nullptr);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    menu->actions().first()->trigger();
+    menu->close();
+    QApplication::processEvents();
+    EXPECT_EQ(gespeichert(), QStringList{QStringLiteral("setValueAt(1,1,Eiche)")});
+    EXPECT_FALSE(tabelle->isEditing());
+    EXPECT_EQ(modell.getValueAt(1, 1).toString(), QStringLiteral("Eiche"));
 }
