@@ -22,9 +22,9 @@ public:
     Ereignis(const QString &name, const QIcon &icon, QObject *parent = nullptr);
 
     // Runs when the action is triggered: ausfuehren(), then the record in the
-    // undo history (which sets the unsaved-changes flag and refreshes the
-    // menu), then darstellungAktualisieren(). When ausfuehren() throws, nothing
-    // is recorded and the failure passes on.
+    // undo history (which, as for every edit, sets the unsaved-changes flag and
+    // tells the menu and the main window), then darstellungAktualisieren().
+    // When ausfuehren() throws, nothing is recorded and the failure passes on.
     void actionPerformed();
 
     QString ereignisName() const override;

@@ -105,8 +105,7 @@ void Rueckgaengig::ereignisHinzufuegen(EreignisSchritte &ereignis)
     Verlauf &v = verlauf();
     std::lock_guard<std::recursive_mutex> gesperrt(v.sperre);
     v.liste.hinzufuegen(std::make_shared<EreignisAktion>(ereignis));
-    v.veraenderungen = true;
-    hauptMenuAktualisieren();
+    geaendert();
 }
 
 void Rueckgaengig::hauptMenuAktualisieren()

@@ -35,8 +35,9 @@ public:
     static void fuegeAktionHinzu(std::unique_ptr<Aktion> aktion);
     // Records a kit event that has just performed itself (the event calls this
     // only after its work succeeded): adds an edit whose undo and redo call the
-    // event's hooks, without performing anything, then sets the flag and
-    // reports to the menu, since the event changed data.
+    // event's hooks, without performing anything; then, since the event changed
+    // data, sets the flag and reports to the menu and the main window as for
+    // every other edit.
     static void ereignisHinzufuegen(EreignisSchritte &ereignis);
     // Tells the menu whether an undo and a redo are possible, and their texts.
     static void hauptMenuAktualisieren();

@@ -4,6 +4,7 @@
 #include "aktionen/Ereignis.h"
 #include "hilfsklassen/TextBuffer.h"
 
+#include <QMenu>
 #include <QPixmap>
 
 #include <stdexcept>
@@ -100,6 +101,32 @@ TEST_F(EreignisTest, AusfuehrenEintragenDarstellen)
     EXPECT_EQ(nurHaken(protokoll),
               (std::vector<std::string>{"rueckgaengig", "darstellung", "ausfuehren", "darstellung"}));
     EXPECT_EQ(HauptMenu::getmUndo()->text(), "Rückgängig: Farbe wählen");
+}
+
+// After a save the title says "(gespeichert)" until the exercise changes
+// again; a performed event is such a change, as is its undo.
+TEST_F(EreignisTest, DerTitelFolgtDemEreignis)
+{
+    const auto menueintrag = [](const QString &text) {
+        for (QAction *eintrag : HauptMenu::gebeHauptmenu()->actions())
+            if (QString(eintrag->text()).remove(QLatin1Char('&')) == text)
+                eintrag->trigger();
+    };
+    const QString gespeichert = "Kardolin (gespeichert) - titel.vtq";
+    const QString offen = "Kardolin - titel.vtq";
+    gemarkor::Hauptfenster &fenster = *gemarkor::Gemarkor::getHauptdialog();
+    ProtokollEreignis ereignis("Farbe wählen", protokoll);
+
+    dialoge->waehleDatei(pfad(QStringLiteral("titel.vtq")));
+    menueintrag("Speichern unter");
+    ASSERT_EQ(fenster.windowTitle(), gespeichert);
+    ereignis.trigger();
+    EXPECT_EQ(fenster.windowTitle(), offen);
+
+    menueintrag("Speichern");
+    ASSERT_EQ(fenster.windowTitle(), gespeichert);
+    HauptMenu::getmUndo()->trigger();
+    EXPECT_EQ(fenster.windowTitle(), offen);
 }
 
 TEST_F(EreignisTest, JedeAusfuehrungIstEinEintrag)

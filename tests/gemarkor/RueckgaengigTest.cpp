@@ -188,8 +188,24 @@ TEST_F(RueckgaengigTest, RueckgaengigUndWiederherstellenSetzenDieVeraenderungen)
     EXPECT_EQ(anzeige.berichte.size(), 3u);
 }
 
-// The main window follows the exercise (every done, undone or redone edit) and
-// the flag (each time it takes another value), whatever sets it.
+// A kit event as the history sees it: its hooks write to the cell's log.
+class ProtokollEreignis : public EreignisSchritte
+{
+public:
+    ProtokollEreignis(Zelle &zelle, QString name) : m_zelle(zelle), m_name(std::move(name)) {}
+
+    QString ereignisName() const override { return m_name; }
+    void ausfuehren() override { m_zelle.protokoll.push_back("ausfuehren " + m_name.toStdString()); }
+    void darstellungAktualisieren() override { m_zelle.protokoll.push_back("darstellung"); }
+    void rueckgaengig() override { m_zelle.protokoll.push_back("rueckgaengig " + m_name.toStdString()); }
+
+private:
+    Zelle &m_zelle;
+    QString m_name;
+};
+
+// The main window follows the exercise (every done, undone or redone edit, every
+// recorded event) and the flag (each time it takes another value), whatever sets it.
 TEST_F(RueckgaengigTest, DasHauptfensterErfaehrtJedeAenderung)
 {
     struct Protokoll : VeraenderungsAnzeige
@@ -216,6 +232,13 @@ TEST_F(RueckgaengigTest, DasHauptfensterErfaehrtJedeAenderung)
     Rueckgaengig::setVeraenderungen(false);
     Rueckgaengig::setVeraenderungen(true);
     EXPECT_EQ(schritte(), (std::vector<std::string>{"gespeichert", "ungespeichert"}));
+
+    // A recorded kit event changed the exercise like an edit.
+    Rueckgaengig::setVeraenderungen(false);
+    schritte();
+    ProtokollEreignis ereignis(zelle, "Farbe wählen");
+    Rueckgaengig::ereignisHinzufuegen(ereignis);
+    EXPECT_EQ(schritte(), (std::vector<std::string>{"ungespeichert", "Praktikum"}));
 
     // Nothing changed: a step that was not possible, a registration that failed.
     Rueckgaengig::wiederherstellen();
@@ -292,22 +315,6 @@ TEST_F(RueckgaengigTest, FehlerDerAktionGehtWeiterOhneBerichtUndSchritt)
     EXPECT_EQ(zelle.wert, 4);
     EXPECT_TRUE(dialoge->aufrufe().empty());
 }
-
-// A kit event as the history sees it: its hooks write to the cell's log.
-class ProtokollEreignis : public EreignisSchritte
-{
-public:
-    ProtokollEreignis(Zelle &zelle, QString name) : m_zelle(zelle), m_name(std::move(name)) {}
-
-    QString ereignisName() const override { return m_name; }
-    void ausfuehren() override { m_zelle.protokoll.push_back("ausfuehren " + m_name.toStdString()); }
-    void darstellungAktualisieren() override { m_zelle.protokoll.push_back("darstellung"); }
-    void rueckgaengig() override { m_zelle.protokoll.push_back("rueckgaengig " + m_name.toStdString()); }
-
-private:
-    Zelle &m_zelle;
-    QString m_name;
-};
 
 // The event has done its work already: recording performs nothing, but marks the
 // exercise as changed and shows the new undo entry.
