@@ -8,7 +8,7 @@
 #include "gemarkor/PolygonGeometrie.h"
 #include "gemarkor/Rueckgaengig.h"
 #include "gemarkor/Zeichenflaeche.h"
-#include "gemarkor/tabellen/Anzeigeregister.h"
+#include "gemarkor/tabellen/ZeileVersetzen.h"
 #include "komponenten/DinBlatt.h"
 #include "komponenten/DinBlattPrintable.h"
 #include "komponenten/FormatiertesBlatt.h"
@@ -110,30 +110,27 @@ void PolygonZeichnung::aktualisiereUeberschriften(double verkleinerung)
 
 void PolygonZeichnung::tausche()
 {
-    auto &punkte = Gemarkordaten::getPunkte();
-    if (punkte.isEmpty())
-        return;
-    punkte.insert(0, punkte.removeAt(punkte.size() - 1));
-    umgeordnet();
+    const int anzahl = int(Gemarkordaten::getPunkte().size());
+    versetze(anzahl - 1, 0);
 }
 
 void PolygonZeichnung::tauscheZurueck()
 {
-    auto &punkte = Gemarkordaten::getPunkte();
-    if (punkte.isEmpty())
-        return;
-    punkte.append(punkte.removeAt(0));
-    umgeordnet();
+    const int anzahl = int(Gemarkordaten::getPunkte().size());
+    versetze(0, anzahl - 1);
 }
 
-void PolygonZeichnung::umgeordnet()
+void PolygonZeichnung::versetze(int von, int nach)
 {
-    if (Gemarkordaten::getPunkte().size() > 1) {
-        Rueckgaengig::setVeraenderungen(true);
-        Mathematik::berechneKoordinatenNeu();
-    }
-    tabellen::Anzeigeregister::benachrichtigen(
-        tabellen::Listenschluessel::kartenliste(tabellen::Listenschluessel::Art::Punkte));
+    // One point alone keeps its place: no step, no change.
+    if (Gemarkordaten::getPunkte().size() < 2)
+        return;
+    using daten::Vermessungspunkt;
+    using tabellen::Zeilenquelle;
+    Rueckgaengig::fuegeAktionHinzu(std::make_unique<tabellen::ZeileVersetzen<Vermessungspunkt>>(
+        "Punkte umordnen",
+        Zeilenquelle<Vermessungspunkt>::ausDerKarte(&Gemarkordaten::getPunkte, tabellen::Listenschluessel::Art::Punkte),
+        von, nach));
     aktualisiere();
 }
 

@@ -21,9 +21,9 @@ namespace gemarkor {
 
 class Zeichenflaeche;
 
-// Reads the coordinates and the closing point of the last traverse, which it
-// runs itself only after reordering the points. Zoom, turn and position live
-// only here.
+// Reads the coordinates and the closing point of the last traverse and never
+// runs it itself: the main window does whenever the exercise changes while the
+// drawing is shown. Zoom, turn and position live only here.
 //
 // Mouse on the surface: the wheel zooms (turned away from the user enlarges),
 // with Ctrl it turns by 0.2 radians per notch, with Alt by 0.02; dragging
@@ -64,10 +64,10 @@ public:
     // gives the scale of that picture of the sheet.
     void aktualisiereUeberschriften(double verkleinerung = 1.0);
     // Moves the last point of the active map to the front, or the first to
-    // the end. This is not an undoable edit, but it changes the exercise, so
-    // it sets the unsaved-changes flag and sends the points table its change
-    // notice; the drawing shown computes the new order at once. Nothing
-    // happens without points.
+    // the end, as an undoable edit "Punkte umordnen" of the history, which
+    // sends the points table its change notice and has the main window
+    // compute the new order at once while the drawing is shown. Nothing
+    // happens with fewer than two points.
     void tausche();
     void tauscheZurueck();
     // Shows the print dialog and, when the user confirms, prints the sheet;
@@ -82,9 +82,9 @@ private:
     void gezogen(const QMouseEvent &maus);
     void losgelassen(const QMouseEvent &maus);
     void rad(const QWheelEvent &rad);
-    // Marks the reordered exercise as changed and shows the new order, here and
-    // in the points table.
-    void umgeordnet();
+    // Registers the edit that moves the point at `von` to `nach`, then shows
+    // the new order.
+    void versetze(int von, int nach);
 
     ZeichnungsAnsicht m_ansicht;
     // Mouse position of the drag in progress; none while no button is held.

@@ -11,7 +11,11 @@ namespace gemarkor::tabellen {
 
 // Every edit of the view tables is one of four families (ZeileLoeschen,
 // ZeileEinfuegen, FeldAendern, ZeilenTauschen); a model only names its list,
-// its fields and the German names of its edits.
+// its fields and the German names of its edits. The drawing reorders the
+// points with a fifth (ZeileVersetzen). Every insertion, removal and
+// reordering of rows in a list of the exercise is such an edit, so each edit
+// finds at its positions the rows it was made on, whatever was done and undone
+// in between.
 //
 // Ownership of rows: row objects are shared (std::shared_ptr). The list and
 // every edit that holds a row keep that object alive: a delete edit the row it

@@ -11,9 +11,11 @@
 #include "komponenten/VButton.h"
 #include "komponenten/VToolbar.h"
 #include "komponenten/tabelle/MehrzeiligerZellenEditor.h"
+#include "komponenten/tabelle/TabellenModell.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 #include "komponenten/text/HTMLTextFeld.h"
 
+#include "komponenten/Klickfolge.h"
 #include "support/PdfSeiten.h"
 #include "support/SobaldModal.h"
 #include "support/SpracheFuerTest.h"
@@ -34,6 +36,8 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <random>
 
 namespace kardolin_test {
 namespace {
@@ -131,6 +135,32 @@ protected:
         };
         for (const auto &[tab, zellen] : zeilen)
             ASSERT_NO_FATAL_FAILURE(zeile(tab, zellen));
+    }
+
+    // Replaces the text of a cell as a user does: a double click opens the
+    // editor on the old text, Ctrl+A selects it, the keys replace it, Enter.
+    static void ersetze(int tab, int zeile, int spalte, const QString &text)
+    {
+        ASSERT_NO_FATAL_FAILURE(klickeTab(tab));
+        VeraenderbareTabelle &t = tabelle(tab);
+        doppelklickeZelle(t, zeile, spalte);
+        QWidget *feld = t.getEditorFeld();
+        ASSERT_NE(feld, nullptr);
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(feld, text);
+        QTest::keyClick(feld, Qt::Key_Return);
+        ASSERT_FALSE(t.isEditing());
+    }
+
+    // A double click with `knopf` on the drawing, which is shown first.
+    static void doppelklickeZeichnung(Qt::MouseButton knopf)
+    {
+        ASSERT_NO_FATAL_FAILURE(klickeTab(POLYGON));
+        // Far apart from the clicks before, so that they never count along.
+        static quint64 zeit = 1000000;
+        zeit += 10000;
+        klickfolge(*fenster().findChild<gemarkor::PolygonZeichnung *>()->getZeichenflaeche(), QPoint(50, 50), 2,
+                   zeit, knopf);
     }
 
     static QStringList spalte(int tab, int spalte)
@@ -526,6 +556,178 @@ TEST_F(BedienungTest, BerechnetesIstNieAelterAlsDieDaten)
     // coordinates, instead of showing the (0|0) of a new point.
     ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"K"}));
     EXPECT_EQ(spalte(PUNKTE, 3).last(), QStringLiteral("Längenmessung fehlt"));
+}
+
+// An undo or redo changes only the rows its edit changed, also when the points
+// were reordered in the drawing in between: the reordering is a step of the
+// history too, and undone first.
+TEST_F(BedienungTest, RueckgaengigNachUmordnenTrifftDenRichtigenPunkt)
+{
+    starte();
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"A", "am Zaun"}));
+    ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"B", "an der Eiche"}));
+    ASSERT_NO_FATAL_FAILURE(ersetze(PUNKTE, 1, 1, QStringLiteral("am Brunnen")));
+    ASSERT_EQ(spalte(PUNKTE, 1), QStringList({"am Zaun", "am Brunnen"}));
+
+    ASSERT_NO_FATAL_FAILURE(doppelklickeZeichnung(Qt::LeftButton));
+    const auto punkte = [] {
+        QStringList namen;
+        for (const auto &p : gemarkor::Gemarkordaten::getPunkte())
+            namen << *p->getName() + QLatin1Char(':') + *p->getBeschreibung();
+        return namen;
+    };
+    ASSERT_EQ(punkte(), QStringList({"B:am Brunnen", "A:am Zaun"}));
+    EXPECT_EQ(gemarkor::HauptMenu::getmUndo()->text(), QStringLiteral("Rückgängig: Punkte umordnen"));
+    EXPECT_EQ(spalte(PUNKTE, 0), QStringList({"B", "A"}));
+
+    const auto befehl = [](QKeyCombination taste) { QTest::keySequence(&fenster(), QKeySequence(taste)); };
+    befehl(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(punkte(), QStringList({"A:am Zaun", "B:am Brunnen"}));
+    EXPECT_EQ(spalte(PUNKTE, 0), QStringList({"A", "B"}));
+    befehl(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(punkte(), QStringList({"A:am Zaun", "B:an der Eiche"}));
+    befehl(Qt::CTRL | Qt::Key_Y);
+    befehl(Qt::CTRL | Qt::Key_Y);
+    EXPECT_EQ(punkte(), QStringList({"B:am Brunnen", "A:am Zaun"}));
+    EXPECT_TRUE(dialoge->aufrufe().empty());
+}
+
+// Long runs of edits of every kind, reorderings in the drawing, undos, redos
+// and the main-polygon check box, with a record of what the history must give
+// back: after every step each point holds its own name and description, in
+// the order the steps done so far give, and the check box (outside the
+// history) keeps what was last ticked on that point.
+TEST_F(BedienungTest, JederSchrittTrifftNurSeineObjekte)
+{
+    using Punkt = gemarkor::daten::Vermessungspunkt;
+    struct Zeile
+    {
+        const Punkt *punkt;
+        QString name;
+        QString beschreibung;
+        bool operator==(const Zeile &) const = default;
+    };
+    using Zustand = std::vector<Zeile>;
+    const auto jetzt = [] {
+        Zustand z;
+        for (const auto &p : gemarkor::Gemarkordaten::getPunkte())
+            z.push_back({p.get(), p->getName().value_or(QString()), p->getBeschreibung().value_or(QString())});
+        return z;
+    };
+    const auto text = [](const Zustand &z) {
+        std::string t;
+        for (const Zeile &zeile : z)
+            t += "[" + zeile.name.toStdString() + ":" + zeile.beschreibung.toStdString() + "]";
+        return t;
+    };
+
+    starte();
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    for (const char *name : {"P", "Q", "R", "S"})
+        ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {name, QStringLiteral("bei ") + QLatin1String(name)}));
+    komponenten::tabelle::TabellenModell &modell = *tabelle(PUNKTE).getErweitertesTabellenModell();
+
+    std::vector<Zustand> verlauf{jetzt()};   // the state after each step of the history
+    std::size_t cursor = 0;                   // the steps done
+    std::map<const Punkt *, bool> polygon;    // the check box of each point
+    for (const Zeile &z : verlauf[0])
+        polygon[z.punkt] = true;
+
+    std::mt19937 zufall(19);
+    const auto wuerfle = [&zufall](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(zufall)); };
+    const auto befehl = [](QKeyCombination taste) { QTest::keySequence(&fenster(), QKeySequence(taste)); };
+    std::string schritte;
+    for (int nr = 0; nr < 400; ++nr) {
+        Zustand soll = verlauf[cursor];
+        const int n = int(soll.size());
+        const int i = n > 0 ? wuerfle(n) : 0;
+        const QString wert = QStringLiteral("w%1").arg(nr);
+        bool neuerSchritt = true;
+        switch (n == 0 ? 6 : wuerfle(14)) {
+        case 0: case 1:
+            schritte += " Beschreibung" + std::to_string(i);
+            ASSERT_NO_FATAL_FAILURE(klickeTab(PUNKTE));
+            modell.setValueAt(wert, i, 1);
+            soll[std::size_t(i)].beschreibung = wert;
+            break;
+        case 2:
+            schritte += " Name" + std::to_string(i);
+            ASSERT_NO_FATAL_FAILURE(klickeTab(PUNKTE));
+            modell.setValueAt(wert, i, 0);
+            soll[std::size_t(i)].name = wert;
+            break;
+        case 3:
+            schritte += " links";
+            ASSERT_NO_FATAL_FAILURE(doppelklickeZeichnung(Qt::LeftButton));
+            std::rotate(soll.rbegin(), soll.rbegin() + 1, soll.rend());
+            neuerSchritt = n > 1;
+            break;
+        case 4:
+            schritte += " rechts";
+            ASSERT_NO_FATAL_FAILURE(doppelklickeZeichnung(Qt::RightButton));
+            std::rotate(soll.begin(), soll.begin() + 1, soll.end());
+            neuerSchritt = n > 1;
+            break;
+        case 5:
+            if (n < 2)
+                continue;
+            schritte += " tausche" + std::to_string(i);
+            modell.swap(i, (i + 1) % n);
+            std::swap(soll[std::size_t(i)], soll[std::size_t((i + 1) % n)]);
+            break;
+        case 6:
+            if (n >= 6)
+                continue;
+            schritte += " neu" + std::to_string(i);
+            modell.insertAt(i);
+            soll.insert(soll.begin() + i, jetzt().at(std::size_t(i)));
+            polygon[soll[std::size_t(i)].punkt] = true;
+            break;
+        case 7:
+            if (n < 2)
+                continue;
+            schritte += " weg" + std::to_string(i);
+            modell.deleteRow(i);
+            soll.erase(soll.begin() + i);
+            break;
+        case 8: {
+            schritte += " Haken" + std::to_string(i);
+            bool &haken = polygon[soll[std::size_t(i)].punkt];
+            haken = !haken;
+            modell.setValueAt(haken, i, 2);
+            neuerSchritt = false;
+            break;
+        }
+        case 9: case 10: case 11:
+            if (cursor == 0)
+                continue;
+            schritte += " Z";
+            befehl(Qt::CTRL | Qt::Key_Z);
+            soll = verlauf[--cursor];
+            neuerSchritt = false;
+            break;
+        default:
+            if (cursor + 1 == verlauf.size())
+                continue;
+            schritte += " Y";
+            befehl(Qt::CTRL | Qt::Key_Y);
+            soll = verlauf[++cursor];
+            neuerSchritt = false;
+            break;
+        }
+        if (neuerSchritt) {
+            verlauf.resize(cursor + 1);
+            verlauf.push_back(soll);
+            ++cursor;
+        }
+        SCOPED_TRACE(schritte);
+        ASSERT_EQ(text(jetzt()), text(soll));
+        ASSERT_TRUE(jetzt() == soll) << "the same texts on other points";
+        for (const auto &p : gemarkor::Gemarkordaten::getPunkte())
+            ASSERT_EQ(p->isHauptpolygon(), polygon.at(p.get())) << p->getName()->toStdString();
+    }
+    EXPECT_TRUE(dialoge->aufrufe().empty());
 }
 
 // "(gespeichert)" stands in the title only while nothing is unsaved: every

@@ -252,6 +252,14 @@ TEST_F(PolygonZeichnungTest, dreifachklickLinksVerschiebtZweiPunkte)
     klick(Qt::LeftButton, 100);
     EXPECT_EQ(namen(), QStringList({"B", "C", "A"}));
     EXPECT_TRUE(Rueckgaengig::isVeraenderungen()) << "closing the window must ask first";
+
+    // Each move is a step of the undo history.
+    Rueckgaengig::rueckgaengig();
+    EXPECT_EQ(namen(), QStringList({"C", "A", "B"}));
+    Rueckgaengig::rueckgaengig();
+    EXPECT_EQ(namen(), QStringList({"A", "B", "C"}));
+    Rueckgaengig::wiederherstellen();
+    EXPECT_EQ(namen(), QStringList({"C", "A", "B"}));
 }
 
 TEST_F(PolygonZeichnungTest, doppelklickRechtsSchiebtDenErstenPunktAnsEnde)
@@ -263,6 +271,8 @@ TEST_F(PolygonZeichnungTest, doppelklickRechtsSchiebtDenErstenPunktAnsEnde)
     klick(Qt::RightButton, 100);
     EXPECT_EQ(namen(), QStringList({"B", "C", "A"}));
     EXPECT_TRUE(Rueckgaengig::isVeraenderungen());
+    Rueckgaengig::rueckgaengig();
+    EXPECT_EQ(namen(), QStringList({"A", "B", "C"}));
 }
 
 TEST_F(PolygonZeichnungTest, mittlererDoppelklickFrischtNurDieUeberschriftenAuf)

@@ -76,7 +76,7 @@ struct ZeilenArt
     std::function<void(int)> fuelle = {};
     // the row objects in list order, by identity;
     std::function<std::vector<const void *>()> zeilen = {};
-    // a reordering outside the history, like a double click in the drawing.
+    // a reordering behind the history's back (the program itself makes none).
     std::function<void(int, int)> tauscheAusserhalb = {};
 };
 
