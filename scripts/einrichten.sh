@@ -28,7 +28,10 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 fi
 
-# The tests run once more in a foreign locale (see pruefen.sh).
-if ! locale -a 2>/dev/null | grep -qx 'ar_EG.utf8'; then
-  localedef -i ar_EG -f UTF-8 ar_EG.UTF-8
-fi
+# The tests run once more in a foreign locale (see pruefen.sh); the tests of
+# what a German user types switch to German themselves.
+for sprache in ar_EG de_DE; do
+  if ! locale -a 2>/dev/null | grep -qx "$sprache.utf8"; then
+    localedef -i "$sprache" -f UTF-8 "$sprache.UTF-8"
+  fi
+done

@@ -48,9 +48,13 @@ using komponenten::tabelle::VeraenderbareTabelle;
 
 enum Tab { PUNKTE = 0, WINKEL = 1, LAENGEN = 2, KOORDINIERUNGEN = 3, POLYGON = 4, FEHLER = 5 };
 
+// The user's numbers are German, as are the program's texts: the tests run in
+// the locale of a German desktop.
 class BedienungTest : public ProgrammUmgebung
 {
 protected:
+    SpracheFuerTest deutsch{"de_DE.UTF-8"};
+
     static Hauptfenster &fenster() { return *Gemarkor::getHauptdialog(); }
 
     static void aktiviere(Hauptfenster &f)
@@ -175,7 +179,6 @@ protected:
 
 TEST_F(BedienungTest, QuadratEingebenBerechnenSpeichernUndLaden)
 {
-    SpracheFuerTest deutsch{QLocale(QLocale::German, QLocale::Germany)};
     starte();
     ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
 
@@ -315,7 +318,6 @@ TEST_F(BedienungTest, DieBearbeitenZelleWirdMitDerTastaturGedrueckt)
 // onto the other has no direction, so what follows from it is not a number.
 TEST_F(BedienungTest, NichtBerechenbaresZeigtKeinNaN)
 {
-    SpracheFuerTest deutsch{QLocale(QLocale::German, QLocale::Germany)};
     starte();
     ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
     ASSERT_NO_FATAL_FAILURE(quadrat(QStringLiteral("0")));
@@ -529,7 +531,6 @@ TEST_F(BedienungTest, BlattUndAusdruckZeigenDenDateinamenNachSpeichernUnter)
 // computed when the tab is shown and after every change while it is shown.
 TEST_F(BedienungTest, BerechnetesIstNieAelterAlsDieDaten)
 {
-    SpracheFuerTest deutsch{QLocale(QLocale::German, QLocale::Germany)};
     starte();
     ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
     ASSERT_NO_FATAL_FAILURE(quadrat());

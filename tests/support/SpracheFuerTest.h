@@ -4,6 +4,10 @@
 #include "lokalisationsschicht/Format.h"
 
 #include <QLocale>
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
 
 // The number texts take their symbols from the locale when they are first
 // used, so they are rebuilt on both switches.
@@ -15,8 +19,19 @@ public:
         QLocale::setDefault(locale);
         lokalisationsschicht::Format::zuruecksetzenFuerTests();
     }
+    // A user's environment (LC_ALL=name): Qt's default locale and the C
+    // library's, which the program keeps from its start. The locale must be
+    // installed; scripts/einrichten.sh generates de_DE.UTF-8.
+    explicit SpracheFuerTest(const char *name) : SpracheFuerTest(QLocale(QString::fromLatin1(name)))
+    {
+        m_cVorher = std::setlocale(LC_ALL, nullptr);
+        if (std::setlocale(LC_ALL, name) == nullptr)
+            ADD_FAILURE() << "locale " << name << " is not installed (scripts/einrichten.sh generates it)";
+    }
     ~SpracheFuerTest()
     {
+        if (!m_cVorher.empty())
+            std::setlocale(LC_ALL, m_cVorher.c_str());
         QLocale::setDefault(m_vorher);
         lokalisationsschicht::Format::zuruecksetzenFuerTests();
     }
@@ -25,4 +40,5 @@ public:
 
 private:
     QLocale m_vorher;
+    std::string m_cVorher;
 };
