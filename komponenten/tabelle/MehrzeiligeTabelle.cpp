@@ -484,6 +484,21 @@ bool MehrzeiligeTabelle::editCellAt(int row, int column)
     return edit(zelle, QAbstractItemView::AllEditTriggers, nullptr) && isEditing();
 }
 
+// The key or the input method's text (a composed letter) that opens the editor
+// is typed over the cell's text, which the editor then shows selected. Qt hands
+// such a key on to the editor it opened, but drops the input method's text.
+bool MehrzeiligeTabelle::edit(const QModelIndex &index, EditTrigger trigger, QEvent *ereignis)
+{
+    const bool schonOffen = isEditing();
+    cellEditor->setTextErsetzen(trigger == QAbstractItemView::AnyKeyPressed);
+    const bool bearbeitet = QTableView::edit(index, trigger, ereignis);
+    cellEditor->setTextErsetzen(false);
+    if (bearbeitet && !schonOffen && ereignis != nullptr && ereignis->type() == QEvent::InputMethod)
+        if (text::HTMLTextFeld *feld = getEditorFeld())
+            QCoreApplication::sendEvent(feld, ereignis);
+    return bearbeitet;
+}
+
 void MehrzeiligeTabelle::stopCellEditing()
 {
     if (!isEditing())

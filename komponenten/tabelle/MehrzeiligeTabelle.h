@@ -44,7 +44,9 @@ class TabellenModell;
 // other classes, such as a yes/no column, as Qt paints them. The grid is light
 // grey.
 //
-// Editing starts on a double click or a typed key (F2 too). The change notice of
+// Editing starts on a double click or a typed key (F2 too). A typed key that
+// starts it replaces the cell's text, as in a spreadsheet; a double click, F2 or
+// the program opens the editor with the cursor after the text. The change notice of
 // the model (its reset) cancels a running edit without storing the text. A
 // finished edit is committed by hand: read the field's text, close the editor,
 // then hand the text to the model's setValueAt, whose change notice then resets a
@@ -104,6 +106,8 @@ public:
     text::HTMLTextFeld *getEditorFeld() const;
     // Starts editing the cell when the model lets it be edited; false otherwise.
     bool editCellAt(int row, int column);
+    // Qt's edit(index) beside the override of its protected overload.
+    using QTableView::edit;
     // Ends a running edit and hands its text to the model.
     void stopCellEditing();
 
@@ -137,6 +141,7 @@ protected:
     // running edit and its selection; all rows are measured again.
     virtual void tableChanged();
 
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *ereignis) override;
     void commitData(QWidget *editor) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent *ereignis) override;

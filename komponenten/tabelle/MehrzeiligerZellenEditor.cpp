@@ -47,6 +47,11 @@ QModelIndex MehrzeiligerZellenEditor::getZelle() const
     return htmlTextFeld ? QModelIndex(zelle) : QModelIndex();
 }
 
+void MehrzeiligerZellenEditor::setTextErsetzen(bool ersetzen)
+{
+    textErsetzen = ersetzen;
+}
+
 void MehrzeiligerZellenEditor::passeZeilenhoeheAn(int) {}
 
 bool MehrzeiligerZellenEditor::tasteGedrueckt(QKeyEvent *)
@@ -128,8 +133,10 @@ void MehrzeiligerZellenEditor::setEditorData(QWidget *editor, const QModelIndex 
     htmlTextFeld->setWordWrapMode(text.size() > HOECHSTE_ZEICHENZAHL ? QTextOption::WrapAnywhere
                                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
     htmlTextFeld->setText(text);
-    // A key that starts the edit is typed after the cell's text.
-    htmlTextFeld->moveCursor(QTextCursor::End);
+    if (textErsetzen)
+        htmlTextFeld->selectAll();
+    else
+        htmlTextFeld->moveCursor(QTextCursor::End);
 }
 
 void MehrzeiligerZellenEditor::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

@@ -57,6 +57,9 @@ public:
     QString getEditorText() const;
     // The cell of the open editor (invalid without one or after a model reset).
     QModelIndex getZelle() const;
+    // Whether an editor opened from now on shows its cell's text selected, so that
+    // the key that opened it replaces the text; otherwise the cursor stands after it.
+    void setTextErsetzen(bool ersetzen);
 
     // Hooks, empty here. passeZeilenhoeheAn: the text of the editor's field changed
     // (also when it is filled for its cell). tasteGedrueckt: a key was pressed in the
@@ -95,6 +98,7 @@ private:
     mutable QPersistentModelIndex zelle;
     // The row whose height follows the editor's text; -1 until the first edit.
     mutable int anzupassendeZeile = -1;
+    bool textErsetzen = false;
 };
 
 } // namespace komponenten::tabelle

@@ -27,6 +27,7 @@
 #include <QPointF>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPrinter>
@@ -47,6 +48,22 @@ using gemarkor::Hauptfenster;
 using komponenten::tabelle::VeraenderbareTabelle;
 
 enum Tab { PUNKTE = 0, WINKEL = 1, LAENGEN = 2, KOORDINIERUNGEN = 3, POLYGON = 4, FEHLER = 5 };
+
+// How the user opens a selected cell for typing: with the first character of
+// the text, as a key or as an input method's text (a composed letter), or by a
+// double click or F2 before the text.
+enum class Oeffnen { Taste, Eingabemethode, Doppelklick, F2 };
+
+// The user types `getippt` into the cell that shows `vorher`; it then shows `nachher`.
+struct Eingabe
+{
+    int tab;
+    int spalte;
+    Oeffnen wie;
+    QStringView vorher;
+    QStringView getippt;
+    QStringView nachher;
+};
 
 // The user's numbers are German, as are the program's texts: the tests run in
 // the locale of a German desktop.
@@ -94,8 +111,8 @@ protected:
         ASSERT_EQ(t.isEditing(), !abschliessen);
     }
 
-    // Types into an existing cell, after its text, opening the editor with the
-    // first key; no Enter.
+    // Types into an existing cell, opening the editor with the first key, which
+    // replaces the cell's text; no Enter.
     static void tippe(int tab, int zeile, int spalte, const QString &text)
     {
         ASSERT_NO_FATAL_FAILURE(klickeTab(tab));
@@ -104,6 +121,52 @@ protected:
         QTest::keyClicks(&t, text.left(1));
         ASSERT_TRUE(t.isEditing());
         QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    }
+
+    // Types the text key by key, each character with the key of a German
+    // keyboard that gives it (QTest::keyClicks knows the keys of ASCII only).
+    static void schreibe(QWidget *ziel, const QString &text)
+    {
+        for (QChar zeichen : text)
+            QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key(zeichen.toUpper().unicode()), QString(zeichen),
+                                Qt::NoModifier);
+    }
+
+    // One click selects the cell of the first row, which is opened as the case
+    // says; the text is typed where the window's typing goes, and Enter ends it.
+    static void gibEin(VeraenderbareTabelle &t, const Eingabe &eingabe)
+    {
+        const QAbstractItemModel &m = *t.model();
+        ASSERT_EQ(m.index(0, eingabe.spalte).data().toString(), eingabe.vorher.toString());
+        klickeZelle(t, 0, eingabe.spalte);
+        ASSERT_FALSE(t.isEditing());
+        QString rest = eingabe.getippt.toString();
+        switch (eingabe.wie) {
+        case Oeffnen::Taste:
+            schreibe(&t, rest.left(1));
+            rest.remove(0, 1);
+            break;
+        case Oeffnen::Eingabemethode: {
+            QInputMethodEvent zusammengesetzt;
+            zusammengesetzt.setCommitString(rest.left(1));
+            QApplication::sendEvent(&t, &zusammengesetzt);
+            rest.remove(0, 1);
+            break;
+        }
+        case Oeffnen::Doppelklick:
+            doppelklickeZelle(t, 0, eingabe.spalte);
+            break;
+        case Oeffnen::F2:
+            QTest::keyClick(&t, Qt::Key_F2);
+            break;
+        }
+        ASSERT_TRUE(t.isEditing());
+        QWidget *editor = t.window()->focusWidget();
+        ASSERT_EQ(editor, t.getEditorFeld());
+        schreibe(editor, rest);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_FALSE(t.isEditing());
+        EXPECT_EQ(m.index(0, eingabe.spalte).data().toString(), eingabe.nachher.toString());
     }
 
     // A key pressed where the user's typing goes.
@@ -314,6 +377,74 @@ TEST_F(BedienungTest, DieBearbeitenZelleWirdMitDerTastaturGedrueckt)
     EXPECT_EQ(texte(KOORDINIERUNGEN), QStringList{"L1|A|B|bearbeiten"});
 }
 
+// One click selects a cell; a key typed then replaces its text, as in every
+// spreadsheet, in every view whose cells take texts or numbers: a length of
+// 25,4 becomes 30, not 25,43, a y of 0 becomes -3, not the refused "0-3". A
+// double click or F2 opens the text as it is, for typing after it.
+TEST_F(BedienungTest, EineTasteErsetztDenTextDerGewaehltenZelle)
+{
+    starte();
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"E", "Ecke"}));
+    ASSERT_NO_FATAL_FAILURE(zeile(WINKEL, {"F", "E", "G", "90", "15"}));
+    ASSERT_NO_FATAL_FAILURE(zeile(LAENGEN, {"E", "F", "25,4"}));
+    ASSERT_NO_FATAL_FAILURE(zeile(KOORDINIERUNGEN, {"L1", "A", "B"}));
+
+    using enum Oeffnen;
+    const Eingabe imFenster[] = {
+        {PUNKTE, 0, Taste, u"E", u"Süd", u"Süd"},
+        {PUNKTE, 0, F2, u"Süd", u"en", u"Süden"},
+        {PUNKTE, 1, Eingabemethode, u"Ecke", u"Ölweg", u"Ölweg"},
+        {PUNKTE, 1, Doppelklick, u"Ölweg", u" 3", u"Ölweg 3"},
+        {WINKEL, 0, Taste, u"F", u"P1", u"P1"},
+        {WINKEL, 3, Taste, u"90", u"-45", u"-45"},
+        {WINKEL, 4, Taste, u"15", u"7", u"7"},
+        {WINKEL, 4, Doppelklick, u"7", u"5", u"75"},
+        {LAENGEN, 1, Taste, u"F", u"Ä", u"Ä"},
+        {LAENGEN, 2, Taste, u"25,4", u"30", u"30"},
+        {LAENGEN, 2, Doppelklick, u"30", u",5", u"30,5"},
+        {LAENGEN, 2, F2, u"30,5", u"1", u"30,51"},
+        {LAENGEN, 2, Taste, u"30,51", u"10,5", u"10,5"},
+        {KOORDINIERUNGEN, 0, Taste, u"L1", u"Linie 2", u"Linie 2"},
+        {KOORDINIERUNGEN, 2, Eingabemethode, u"B", u"ß", u"ß"},
+    };
+    for (const Eingabe &eingabe : imFenster) {
+        SCOPED_TRACE(eingabe.getippt.toString().toStdString());
+        ASSERT_NO_FATAL_FAILURE(klickeTab(eingabe.tab));
+        ASSERT_NO_FATAL_FAILURE(gibEin(tabelle(eingabe.tab), eingabe));
+    }
+    EXPECT_EQ(gemarkor::Gemarkordaten::getWinkel().at(0)->getGrad(), -45);
+    EXPECT_EQ(gemarkor::Gemarkordaten::getLaengen().at(0)->getLaenge(), 10.5);
+
+    // The readings of a measuring line, in its dialog: a new reading, which
+    // takes the line's two points, its editor closed again, then typed into.
+    const Eingabe imDialog[] = {
+        {0, 3, Taste, u"0", u"-3", u"-3"},
+        {0, 2, Taste, u"0", u"0,25", u"0,25"},
+        {0, 0, Eingabemethode, u"A", u"Ü", u"Ü"},
+        {0, 1, Doppelklick, u"ß", u"2", u"ß2"},
+    };
+    VeraenderbareTabelle &linien = tabelle(KOORDINIERUNGEN);
+    linien.waehleZelle(0, 3);
+    const SobaldModal nutzer([&imDialog](QWidget *dialog) {
+        auto *angaben = dialog->findChild<VeraenderbareTabelle *>();
+        ASSERT_NE(angaben, nullptr);
+        QTest::mouseClick(angaben->getButtonAdd(), Qt::LeftButton);
+        ASSERT_TRUE(angaben->isEditing());
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+        for (const Eingabe &eingabe : imDialog) {
+            SCOPED_TRACE(eingabe.getippt.toString().toStdString());
+            ASSERT_NO_FATAL_FAILURE(gibEin(*angaben, eingabe));
+        }
+        dialog->close();
+    });
+    QTest::keyClick(&linien, Qt::Key_Return);
+    const auto &angaben = gemarkor::Gemarkordaten::getKoordinierungsLinien().at(0)->getPunkte();
+    ASSERT_EQ(angaben.size(), 1);
+    EXPECT_EQ(angaben[0]->getX(), 0.25);
+    EXPECT_EQ(angaben[0]->getY(), -3.0);
+}
+
 // A side of length 0 puts two points at one place: the traverse step from one
 // onto the other has no direction, so what follows from it is not a number.
 TEST_F(BedienungTest, NichtBerechenbaresZeigtKeinNaN)
@@ -391,9 +522,9 @@ TEST_F(BedienungTest, GetippterTextGehtInJedenBefehlEin)
     ASSERT_EQ(dialoge->aufrufe().size(), 1);
     EXPECT_EQ(dialoge->aufrufe().front().titel, QStringLiteral("Schließen?"));
     EXPECT_TRUE(fenster().isVisible());
-    EXPECT_EQ(spalte(PUNKTE, 0), QStringList{"EStart"});
+    EXPECT_EQ(spalte(PUNKTE, 0), QStringList{"Start"});
 
-    ASSERT_NO_FATAL_FAILURE(tippe(PUNKTE, 0, 1, QStringLiteral(" Sued")));
+    ASSERT_NO_FATAL_FAILURE(tippe(PUNKTE, 0, 1, QStringLiteral("Ecke Sued")));
     ASSERT_NO_FATAL_FAILURE(klickeTab(WINKEL));
     EXPECT_FALSE(tabelle(PUNKTE).isEditing());
     EXPECT_EQ(spalte(PUNKTE, 1), QStringList{"Ecke Sued"});
@@ -416,7 +547,7 @@ TEST_F(BedienungTest, RueckgaengigMitOffenerZelle)
     taste(Qt::CTRL | Qt::Key_Y);
     EXPECT_EQ(spalte(PUNKTE, 1), QStringList({"Ecke", "Mitte"}));
 
-    ASSERT_NO_FATAL_FAILURE(tippe(PUNKTE, 0, 1, QStringLiteral("nspitze")));
+    ASSERT_NO_FATAL_FAILURE(tippe(PUNKTE, 0, 1, QStringLiteral("Eckenspitze")));
     gemarkor::HauptMenu::getmUndo()->trigger();
     EXPECT_FALSE(tabelle(PUNKTE).isEditing());
     EXPECT_EQ(spalte(PUNKTE, 1), QStringList({"Ecke", "Mitte"}));
@@ -538,7 +669,7 @@ TEST_F(BedienungTest, BerechnetesIstNieAelterAlsDieDaten)
     EXPECT_EQ(texte(FEHLER).at(1).section(QLatin1Char('|'), 0, 1), QStringLiteral("Längen|0"));
 
     // E-F measured 102 instead of 10: the closing distance shown next is 92.
-    ASSERT_NO_FATAL_FAILURE(tippe(LAENGEN, 0, 2, QStringLiteral("2")));
+    ASSERT_NO_FATAL_FAILURE(tippe(LAENGEN, 0, 2, QStringLiteral("102")));
     taste(Qt::Key_Return);
     ASSERT_NO_FATAL_FAILURE(klickeTab(FEHLER));
     EXPECT_EQ(texte(FEHLER).at(1).section(QLatin1Char('|'), 0, 1), QStringLiteral("Längen|92"));

@@ -255,14 +255,26 @@ TEST_F(MehrzeiligeTabelleTest, EinKlickWaehltEinDoppelklickOderEineTasteBearbeit
     EXPECT_FALSE(tabelle->isEditing());
     EXPECT_EQ(tabelle->getSelectedRows(), QList<int>{1});
 
+    // The key that opens the cell replaces its text, as in a spreadsheet.
     QTest::keyClick(tabelle.get(), Qt::Key_X);
     ASSERT_TRUE(tabelle->isEditing());
-    EXPECT_EQ(tabelle->getEditorFeld()->getText(), QStringLiteral("z1s0x"));
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Y);
+    EXPECT_EQ(tabelle->getEditorFeld()->getText(), QStringLiteral("xy"));
 
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Escape);
     EXPECT_FALSE(tabelle->isEditing());
 
+    // A double click or F2 edits the text as it is, from its end.
     ASSERT_NO_FATAL_FAILURE(bearbeite(2, 1));
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_X);
+    EXPECT_EQ(tabelle->getEditorFeld()->getText(), QStringLiteral("z2s1x"));
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Escape);
+    klicke(1, 0);
+    QTest::keyClick(tabelle.get(), Qt::Key_F2);
+    ASSERT_TRUE(tabelle->isEditing());
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_X);
+    EXPECT_EQ(tabelle->getEditorFeld()->getText(), QStringLiteral("z1s0x"));
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Escape);
     EXPECT_TRUE(modell.nimmProtokoll().filter(QStringLiteral("setValueAt")).isEmpty());
 }
 
