@@ -26,6 +26,17 @@ QPoint ganz(const Punkt &p)
     return {GanzeZahl::abgeschnitten(p.getX()), GanzeZahl::abgeschnitten(p.getY())};
 }
 
+// The screen position of a model position; none when the position has no
+// finite coordinates. A traverse step from a point onto itself (a length of
+// 0, say) leaves not-a-number: such a point, line end or reading is not
+// drawn, rather than piling up in the surface's top left corner.
+std::optional<Punkt> bildpunkt(const Punkt &modell, const ZeichnungsAnsicht &ansicht)
+{
+    if (!std::isfinite(modell.getX()) || !std::isfinite(modell.getY()))
+        return std::nullopt;
+    return ansicht.transformierterPunkt(modell);
+}
+
 // The last point with that name: unlike every other look-up of the program
 // (PunktVerzeichnis), the readings of a measuring line find their
 // points this way. An absent name finds nothing.
@@ -65,7 +76,7 @@ void PolygonGeometrie::zeichnePolygon(const std::optional<Punkt> &endpunkt, cons
         // The side back to the first point ends where the traverse really
         // ended; without a closing point it is drawn like any other length.
         const bool schliesst = erster && ende == erster && endpunkt;
-        const auto b = schliesst ? ansicht.transformierterPunkt(*endpunkt) : trafoko(ende, ansicht);
+        const auto b = schliesst ? bildpunkt(*endpunkt, ansicht) : trafoko(ende, ansicht);
         if (a && b)
             elemente.push_back(Zeichenelement::linie(POLYGON_FARBE, ganz(*a), ganz(*b)));
     }
@@ -110,8 +121,11 @@ void PolygonGeometrie::zeichneKoordinierungsLinien(const ZeichnungsAnsicht &ansi
             // Foot point on the line, then the offset at right angles to it.
             const double fx = sk.getX() + angabe->getX() * ux;
             const double fy = sk.getY() + angabe->getX() * uy;
-            const Punkt versetzt(fx + angabe->getY() * -uy, fy + angabe->getY() * ux);
-            kette << ganz(ansicht.transformierterPunkt(versetzt));
+            // Points without finite coordinates give no finite offset point:
+            // the reading is left out like one whose point is missing.
+            const Punkt modell(fx + angabe->getY() * -uy, fy + angabe->getY() * ux);
+            if (const auto versetzt = bildpunkt(modell, ansicht))
+                kette << ganz(*versetzt);
         }
         // A chain of fewer than two vertices draws nothing.
         if (kette.size() >= 2)
@@ -123,7 +137,7 @@ std::optional<Punkt> PolygonGeometrie::trafoko(const Vermessungspunkt *punkt, co
 {
     if (!punkt || !punkt->getKoordinaten())
         return std::nullopt;
-    return ansicht.transformierterPunkt(*punkt->getKoordinaten());
+    return bildpunkt(*punkt->getKoordinaten(), ansicht);
 }
 
 } // namespace gemarkor

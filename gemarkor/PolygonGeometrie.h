@@ -48,7 +48,7 @@ public:
                                             std::vector<Zeichenelement> &elemente);
 
     // The screen position of a point's computed coordinates; none when the
-    // point or its coordinates are none.
+    // point or its coordinates are none or not finite.
     static std::optional<daten::Punkt> trafoko(const daten::Vermessungspunkt *punkt,
                                                const ZeichnungsAnsicht &ansicht);
 

@@ -2,11 +2,13 @@
 #include "ProgrammUmgebung.h"
 
 #include "gemarkor/Kartenformat.h"
+#include "gemarkor/PolygonGeometrie.h"
 #include "gemarkor/PolygonZeichnung.h"
 #include "gemarkor/daten/KoordinierungsLinie.h"
 #include "gemarkor/daten/Laengenmessung.h"
 #include "gemarkor/daten/Vermessungspraktikum.h"
 #include "gemarkor/daten/Winkelmessung.h"
+#include "komponenten/DinBlatt.h"
 #include "komponenten/FormatiertesBlatt.h"
 #include "komponenten/VButton.h"
 #include "komponenten/VToolbar.h"
@@ -460,6 +462,66 @@ TEST_F(BedienungTest, NichtBerechenbaresZeigtKeinNaN)
     ASSERT_NO_FATAL_FAILURE(klickeTab(FEHLER));
     EXPECT_EQ(texte(FEHLER),
               QStringList({"Innenwinkel|0|0", "Längen|nicht berechenbar|nicht berechenbar"}));
+}
+
+// The points that follow from a side of length 0 have no coordinates: the
+// drawing leaves them out, on the screen and on paper, instead of piling them
+// up in the sheet's top left corner with lines to the first point.
+TEST_F(BedienungTest, NichtBerechenbarePunkteWerdenNichtGezeichnet)
+{
+    starte();
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(quadrat(QStringLiteral("0")));
+    ASSERT_NO_FATAL_FAILURE(klickeTab(POLYGON));
+    auto *zeichnung = fenster().findChild<gemarkor::PolygonZeichnung *>();
+    ASSERT_NE(zeichnung, nullptr);
+
+    // E and F on the origin with the side of length 0 between them; G and H
+    // and every side from or to them are not drawn.
+    using E = gemarkor::Zeichenelement;
+    const QColor punktFarbe = gemarkor::PolygonGeometrie::PUNKTE_FARBE;
+    const std::vector<E> erwartet{
+        E::linie(gemarkor::PolygonGeometrie::POLYGON_FARBE, {300, 300}, {300, 300}),
+        E::rechteck(punktFarbe, {298, 298}, {4, 4}), E::schrift(punktFarbe, {310, 310}, QStringLiteral("E")),
+        E::rechteck(punktFarbe, {298, 298}, {4, 4}), E::schrift(punktFarbe, {310, 310}, QStringLiteral("F"))};
+    EXPECT_EQ(zeichnung->zeichenelemente(), erwartet);
+
+    // Nothing but white in the top left corner of the surface, on the screen ...
+    QWidget *flaeche = zeichnung->getZeichenflaeche();
+    const QRect ecke(0, 0, 150, 150);
+    const auto farbigePixel = [](const QImage &bild) {
+        int anzahl = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                anzahl += qGray(bild.pixel(x, y)) < 200;
+        return anzahl;
+    };
+    EXPECT_EQ(farbigePixel(flaeche->grab(ecke).toImage()), 0);
+
+    // ... and on paper, where the sheet is printed at its true size.
+    const QString pdf = pfad(QStringLiteral("blatt.pdf"));
+    dialoge->beimDruckdialog([&pdf](QPrinter &drucker) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdf);
+    });
+    dialoge->druckeBeiDialog(true);
+    QTest::mouseClick(zeichnung->getBlatt()->getWerkzeugleiste()->findChild<komponenten::VButton *>(),
+                      Qt::LeftButton);
+    const double hundertstelZentimeterProPixel = 100 / komponenten::DinBlatt::pixelProZentimeter(96);
+    const QRect eckeAufDemBlatt(flaeche->mapTo(zeichnung->getBlatt()->getDinBlatt(), ecke.topLeft()), ecke.size());
+    const QRect eckeAufPapier(
+        (QRectF(eckeAufDemBlatt).topLeft() * hundertstelZentimeterProPixel).toPoint(),
+        (QSizeF(eckeAufDemBlatt.size()) * hundertstelZentimeterProPixel).toSize());
+    const QImage papier = seitenausschnitt(pdf, 254, eckeAufPapier);
+    if (papier.isNull())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    EXPECT_EQ(farbigePixel(papier), 0);
+    // The points that are drawn are on paper too.
+    const QRect mitteAufPapier(
+        (QPointF(flaeche->mapTo(zeichnung->getBlatt()->getDinBlatt(), QPoint(290, 290)))
+         * hundertstelZentimeterProPixel).toPoint(),
+        (QSizeF(20, 20) * hundertstelZentimeterProPixel).toSize());
+    EXPECT_GT(farbigePixel(seitenausschnitt(pdf, 254, mitteAufPapier)), 0);
 }
 
 // A system whose time zone is a POSIX rule: the measurements typed in carry a

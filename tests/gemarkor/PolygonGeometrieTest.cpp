@@ -255,17 +255,45 @@ TEST_F(PolygonGeometrieTest, ablesungenNehmenDenLetztenPunktGleichenNamens)
     EXPECT_EQ(elemente.back(), E::linienzug(SCHWARZ, QPolygon(QList<QPoint>{{300, 310}, {300, 320}})));
 }
 
-TEST_F(PolygonGeometrieTest, riesigeUndUndefinierteKoordinatenWerdenGehalten)
+TEST_F(PolygonGeometrieTest, riesigeKoordinatenWerdenGehalten)
 {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
     punkt("weit", Punkt(1e12, -1e12));
-    punkt("nan", Punkt(nan, nan));
     constexpr int MAX = std::numeric_limits<int>::max();
     constexpr int MIN = std::numeric_limits<int>::min();
-    std::vector<E> erwartet = marke(MAX, MIN, MAX, MIN + 10, "weit");
-    const auto nanMarke = marke(0, 0, 10, 10, "nan");
-    erwartet.insert(erwartet.end(), nanMarke.begin(), nanMarke.end());
-    EXPECT_EQ(zeichnung(), erwartet);
+    EXPECT_EQ(zeichnung(), marke(MAX, MIN, MAX, MIN + 10, "weit"));
+}
+
+// A traverse step from a point onto itself leaves not-a-number, and a map
+// file may hold infinities: a point, a line end, the closing point or a
+// reading without finite coordinates draws nothing, and the rest stays.
+TEST_F(PolygonGeometrieTest, ohneEndlicheKoordinatenWirdNichtsGezeichnet)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<const char *, Punkt> faelle[] = {
+        {"not-a-number", Punkt(nan, nan)}, {"x not-a-number", Punkt(nan, 5)},
+        {"y negative not-a-number", Punkt(5, -nan)}, {"x infinite", Punkt(inf, 0)},
+        {"y minus infinity", Punkt(0, -inf)},
+    };
+    for (const auto &[was, unbestimmt] : faelle) {
+        SCOPED_TRACE(was);
+        Gemarkordaten::zuruecksetzenFuerTests();
+        Gemarkordaten::init();
+        punkt("A", Punkt(0, 0));
+        punkt("B", Punkt(50, 0));
+        punkt("C", unbestimmt);
+        laenge("A", "B");
+        laenge("B", "C");
+        laenge("C", "B");
+        laenge("B", "A"); // towards the closing point, which is just as undefined
+        koordinierung({{"A", "B", 10, 0}, {"A", "C", 10, 0}, {"C", "B", 10, 0}, {"A", "B", 20, 0}});
+
+        std::vector<E> erwartet{E::linie(GRAU, {300, 300}, {350, 300})};
+        for (const auto &teil : {marke(298, 298, 310, 310, "A"), marke(348, 298, 360, 310, "B")})
+            erwartet.insert(erwartet.end(), teil.begin(), teil.end());
+        erwartet.push_back(E::linienzug(SCHWARZ, QPolygon(QList<QPoint>{{310, 300}, {320, 300}})));
+        EXPECT_EQ(zeichnung(unbestimmt), erwartet);
+    }
 }
 
 TEST_F(PolygonGeometrieTest, messlinienLiegenUeberDemPolygon)
