@@ -18,7 +18,7 @@ QString DezimalMuster::schreibe(double x) const
 {
     if (std::isnan(x))
         return Zahlzeichen::KEINE_ZAHL;
-    const QString vorzeichen = std::signbit(x) ? m_zeichen.minuszeichen() : QString();
+    const QString vorzeichen = x < 0 ? m_zeichen.minuszeichen() : QString();
     if (std::isinf(x))
         return vorzeichen + Zahlzeichen::UNENDLICH;
 
@@ -34,8 +34,12 @@ QString DezimalMuster::schreibe(double x) const
     std::string_view bruch = text.substr(text.size() - std::size_t(m_stellen));
     while (!bruch.empty() && bruch.back() == '0')
         bruch.remove_suffix(1);
-    if (ganz == "0" && !bruch.empty())
+    if (ganz == "0") {
+        // What rounds to zero is written "0" whatever its sign.
+        if (bruch.empty())
+            return m_zeichen.ziffern(ganz);
         ganz = {};
+    }
 
     QString ergebnis = vorzeichen + m_zeichen.ziffern(ganz);
     if (!bruch.empty())

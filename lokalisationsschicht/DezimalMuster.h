@@ -14,8 +14,8 @@ namespace lokalisationsschicht {
 //   fraction digit;
 // - writes a zero integer part only when no fraction digit remains
 //   (0.5 gives ",5", 0.004 gives "0");
-// - no grouping; a negative value, also one that rounds to zero, gets the
-//   locale's minus sign (-0.004 gives "-0").
+// - no grouping; a negative value gets the locale's minus sign, unless it
+//   rounds to zero: a zero has no sign (-0.004 gives "0", not "-0").
 class DezimalMuster
 {
 public:

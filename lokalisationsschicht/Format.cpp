@@ -18,6 +18,12 @@ namespace lokalisationsschicht {
 
 namespace {
 
+// The plain text of a double writes magnitudes from 0.001 up to below ten
+// million digit by digit, and all others, however many digits they have,
+// with an exponent: one rule, so that alike figures read alike.
+constexpr double KLEINSTE_STELLENZAHL = 1e-3;
+constexpr double GROESSTE_STELLENZAHL = 1e7;
+
 struct Formatierer
 {
     Zahlzeichen zeichen;
@@ -122,13 +128,14 @@ QString Format::additionsString(double x)
 
 QString Format::zahlText(double x)
 {
-    const QString vorzeichen = std::signbit(x) ? QStringLiteral("-") : QString();
     if (std::isnan(x))
         return Zahlzeichen::KEINE_ZAHL;
+    // Zero has no sign: -0.0 (a pasted "-0", say) shows as "0".
+    if (x == 0)
+        return QStringLiteral("0");
+    const QString vorzeichen = std::signbit(x) ? QStringLiteral("-") : QString();
     if (std::isinf(x))
         return vorzeichen + Zahlzeichen::UNENDLICH;
-    if (x == 0)
-        return vorzeichen + QLatin1Char('0');
 
     // The shortest digits that read back as x, in the form d.ddde±x.
     const double betrag = std::fabs(x);
@@ -147,7 +154,7 @@ QString Format::zahlText(double x)
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 
     const QString &trenner = formatierer().zeichen.dezimaltrenner();
-    if (betrag < 1e-6 || betrag >= 1e15) {
+    if (betrag < KLEINSTE_STELLENZAHL || betrag >= GROESSTE_STELLENZAHL) {
         QString ergebnis = vorzeichen + QLatin1Char(ziffern.front());
         if (ziffern.size() > 1)
             ergebnis += trenner + QString::fromLatin1(ziffern.substr(1));

@@ -26,6 +26,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QPointF>
 #include <QFile>
 #include <QFileInfo>
@@ -522,6 +523,66 @@ TEST_F(BedienungTest, NichtBerechenbarePunkteWerdenNichtGezeichnet)
          * hundertstelZentimeterProPixel).toPoint(),
         (QSizeF(20, 20) * hundertstelZentimeterProPixel).toSize());
     EXPECT_GT(farbigePixel(seitenausschnitt(pdf, 254, mitteAufPapier)), 0);
+}
+
+// Every figure of one kind reads alike in the German locale: the plain text of
+// a double keeps the decimal comma and one rule for the exponent, and a zero
+// has no sign, also where a rounding crumb of the traverse is below zero.
+struct Quadratfall
+{
+    const char *ef;
+    QStringList koordinaten;
+    const char *relativerLaengenfehler;
+};
+
+void PrintTo(const Quadratfall &fall, std::ostream *os)
+{
+    *os << "E-F " << fall.ef;
+}
+
+class ZahlenLesenSichGleich : public BedienungTest, public ::testing::WithParamInterface<Quadratfall>
+{
+protected:
+    SpracheFuerTest deutsch{QLocale(QLocale::German, QLocale::Germany)};
+};
+
+TEST_P(ZahlenLesenSichGleich, KoordinatenUndRelativerFehler)
+{
+    const Quadratfall &fall = GetParam();
+    starte();
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(quadrat(QString::fromLatin1(fall.ef)));
+    ASSERT_NO_FATAL_FAILURE(klickeTab(PUNKTE));
+    EXPECT_EQ(spalte(PUNKTE, 3), fall.koordinaten);
+    ASSERT_NO_FATAL_FAILURE(klickeTab(FEHLER));
+    EXPECT_EQ(texte(FEHLER).at(1).section(QLatin1Char('|'), 2), QString::fromUtf8(fall.relativerLaengenfehler));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quadrate, ZahlenLesenSichGleich,
+    ::testing::Values(
+        // Closed: crumbs of the traverse below zero, and a closing error of
+        // almost nothing.
+        Quadratfall{"10", {"(0|0)", "(10|0)", "(10|-10)", "(0|-10)"}, "1,2668343115803092E-16"},
+        // E-F a millimetre too long: the traverse misses E by a millimetre.
+        Quadratfall{"10,001", {"(0|0)", "(10,001|0)", "(10,001|-10)", "(,001|-10)"}, "2,499937501570109E-5"},
+        Quadratfall{"10,5", {"(0|0)", "(10,5|0)", "(10,5|-10)", "(,5|-10)"}, "0,01234567901234577"}));
+
+// A length pasted as "-0", which the checker lets through as no negative
+// number, is stored as it is and shows as 0.
+TEST_F(BedienungTest, EingefuegteMinusNullZeigtSichAlsNull)
+{
+    SpracheFuerTest deutsch{QLocale(QLocale::German, QLocale::Germany)};
+    starte();
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(zeile(LAENGEN, {"F", "E", ""}, false));
+    QApplication::clipboard()->setText(QStringLiteral("-0"));
+    taste(Qt::CTRL | Qt::Key_A);
+    taste(Qt::CTRL | Qt::Key_V);
+    taste(Qt::Key_Return);
+    ASSERT_EQ(gemarkor::Gemarkordaten::getLaengen().size(), 1);
+    ASSERT_TRUE(std::signbit(gemarkor::Gemarkordaten::getLaengen().at(0)->getLaenge()));
+    EXPECT_EQ(texte(LAENGEN), QStringList{"F|E|0"});
 }
 
 // A system whose time zone is a POSIX rule: the measurements typed in carry a

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"kurz 2.675 knapp darunter", Format::kurzerFloat, 2.675, "2,67"},
         Fall{"kurz 12.345 knapp darueber", Format::kurzerFloat, 12.345, "12,35"},
         Fall{"kurz 0.004 wird 0", Format::kurzerFloat, 0.004, "0"},
-        Fall{"kurz -0.004 wird -0", Format::kurzerFloat, -0.004, "-0"},
+        Fall{"kurz -0.004 wird 0 ohne Vorzeichen", Format::kurzerFloat, -0.004, "0"},
+        Fall{"kurz -0.005 rundet zur geraden 0", Format::kurzerFloat, -0.005, "-,01"},
         Fall{"kurz ganzzahlig ohne Trenner", Format::kurzerFloat, 100.0, "100"},
         Fall{"kurz ganzzahlig negativ", Format::kurzerFloat, -2.0, "-2"},
         Fall{"kurz -0.0 wird 0", Format::kurzerFloat, -0.0, "0"},
@@ -72,12 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"kurz unendlich", Format::kurzerFloat, inf, "∞"},
         Fall{"kurz minus unendlich", Format::kurzerFloat, -inf, "-∞"},
         Fall{"lang 1/3", Format::langerFloat, 1.0 / 3.0, ",3333333"},
-        Fall{"lang -1e-10 wird -0", Format::langerFloat, -0.0000000001, "-0"},
+        Fall{"lang -1e-10 wird 0 ohne Vorzeichen", Format::langerFloat, -0.0000000001, "0"},
+        Fall{"lang -0.0 wird 0", Format::langerFloat, -0.0, "0"},
+        Fall{"lang -0.00000006 bleibt negativ", Format::langerFloat, -0.00000006, "-,0000001"},
         Fall{"lang sieben Stellen", Format::langerFloat, 12.1234567, "12,1234567"},
         Fall{"lang rundet die achte Stelle", Format::langerFloat, 0.12345678, ",1234568"},
         Fall{"lang ganzzahlig", Format::langerFloat, -4.0, "-4"},
         Fall{"ohneNull 0.004 leer", Format::kurzerFloatOhneNull, 0.004, ""},
-        Fall{"ohneNull -0.004 bleibt", Format::kurzerFloatOhneNull, -0.004, "-0"},
+        Fall{"ohneNull -0.004 leer", Format::kurzerFloatOhneNull, -0.004, ""},
         Fall{"ohneNull 0 leer", Format::kurzerFloatOhneNull, 0.0, ""},
         Fall{"ohneNull 2.5", Format::kurzerFloatOhneNull, 2.5, "2,5"},
         Fall{"vorfaktor 2.5", Format::vorfaktorString, 2.5, "2,5*"},
@@ -131,18 +134,25 @@ TEST_P(ZahlText, schreibtDenKuerzestenText)
     EXPECT_EQ(Format::zahlText(wert), QString::fromUtf8(erwartet)) << wert;
 }
 
+// One rule for every magnitude: digit by digit from 0.001 up to below 1e7,
+// with an exponent outside, however few digits the value has.
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, ZahlText,
-    ::testing::Values(std::pair{0.0, "0"}, std::pair{-0.0, "-0"}, std::pair{10.0, "10"},
+    ::testing::Values(std::pair{0.0, "0"}, std::pair{-0.0, "0"}, std::pair{10.0, "10"},
                       std::pair{-3.0, "-3"}, std::pair{1.5, "1,5"}, std::pair{-0.25, "-0,25"},
                       std::pair{0.1, "0,1"}, std::pair{0.1 + 0.2, "0,30000000000000004"},
                       std::pair{double(1.1f), "1,100000023841858"},
-                      std::pair{1234567.125, "1234567,125"},
-                      std::pair{123456789012345.0, "123456789012345"},
-                      std::pair{999999999999999.9, "999999999999999,9"},
+                      std::pair{0.0125, "0,0125"}, std::pair{0.001, "0,001"},
+                      std::pair{-0.0012345, "-0,0012345"},
+                      std::pair{0.000999, "9,99E-4"}, std::pair{-0.0005, "-5E-4"},
+                      std::pair{0.00010134391099912411, "1,0134391099912411E-4"},
+                      std::pair{1.2668343115803092e-16, "1,2668343115803092E-16"},
+                      std::pair{1234567.125, "1234567,125"}, std::pair{9999999.5, "9999999,5"},
+                      std::pair{9999999.0, "9999999"}, std::pair{1e7, "1E7"},
+                      std::pair{-12345678.0, "-1,2345678E7"},
+                      std::pair{123456789012345.0, "1,23456789012345E14"},
                       std::pair{1e15, "1E15"}, std::pair{-2.5e20, "-2,5E20"},
-                      std::pair{1e-6, "0,000001"}, std::pair{1.25e-5, "0,0000125"},
-                      std::pair{9.5e-7, "9,5E-7"}, std::pair{1e-7, "1E-7"},
+                      std::pair{1e-6, "1E-6"}, std::pair{1.25e-5, "1,25E-5"},
                       std::pair{5e-324, "5E-324"},
                       std::pair{1.7976931348623157e308, "1,7976931348623157E308"},
                       std::pair{std::numeric_limits<double>::quiet_NaN(), "nicht berechenbar"},
@@ -163,6 +173,9 @@ TEST(PunktText, schreibtBeideKoordinatenLang)
     EXPECT_EQ(gemarkor::daten::Punkt(3, -4).toString(), "(3|-4)");
     EXPECT_EQ(gemarkor::daten::Punkt(0.5, 1.0 / 3.0).toString(), "(,5|,3333333)");
     EXPECT_EQ(gemarkor::daten::Punkt().toString(), "(0|0)");
+    // A rounding crumb below zero, or a negative zero, is a plain 0.
+    EXPECT_EQ(gemarkor::daten::Punkt(-1.7763568394002505e-15, -10).toString(), "(0|-10)");
+    EXPECT_EQ(gemarkor::daten::Punkt(-0.0, -0.0).toString(), "(0|0)");
     // A traverse step from a point onto itself gives not-a-number.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const auto &punkt : {gemarkor::daten::Punkt(nan, nan), gemarkor::daten::Punkt(2, nan),
