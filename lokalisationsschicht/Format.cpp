@@ -21,8 +21,8 @@ namespace {
 // The plain text of a double writes magnitudes from 0.001 up to below ten
 // million digit by digit, and all others, however many digits they have,
 // with an exponent: one rule, so that alike figures read alike.
-constexpr double KLEINSTE_STELLENZAHL = 1e-3;
-constexpr double GROESSTE_STELLENZAHL = 1e7;
+constexpr double OHNE_EXPONENT_AB = 1e-3;
+constexpr double OHNE_EXPONENT_BIS_UNTER = 1e7;
 
 struct Formatierer
 {
@@ -154,7 +154,7 @@ QString Format::zahlText(double x)
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 
     const QString &trenner = formatierer().zeichen.dezimaltrenner();
-    if (betrag < KLEINSTE_STELLENZAHL || betrag >= GROESSTE_STELLENZAHL) {
+    if (betrag < OHNE_EXPONENT_AB || betrag >= OHNE_EXPONENT_BIS_UNTER) {
         QString ergebnis = vorzeichen + QLatin1Char(ziffern.front());
         if (ziffern.size() > 1)
             ergebnis += trenner + QString::fromLatin1(ziffern.substr(1));

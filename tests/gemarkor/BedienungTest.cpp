@@ -263,7 +263,7 @@ TEST_F(BedienungTest, QuadratEingebenBerechnenSpeichernUndLaden)
     ASSERT_EQ(koordinaten.size(), 4);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(koordinaten.at(i).toStdString());
-        // "(x|y)"; a rounding crumb below zero shows as "-0".
+        // Each cell reads "(x|y)".
         const QStringList xy = koordinaten.at(i).mid(1, koordinaten.at(i).size() - 2).split(QLatin1Char('|'));
         EXPECT_EQ(xy.size(), 2);
         if (xy.size() != 2)
