@@ -12,6 +12,7 @@
 #include "gemarkor/daten/Vermessungspraktikum.h"
 #include "lokalisationsschicht/ProgrammEinstellungen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -81,16 +82,16 @@ void SpeichernLaden::speichernUnter()
         Dialoge::DateiModus::Speichern, QStringLiteral("Karte speichern"), QStringLiteral("Speichern"), FILTER);
     if (!pfad)
         return;
-    // The load dialog shows only map files: a name without an extension gets
-    // theirs, so that the file can be found again.
-    const QFileInfo info(QFileInfo(*pfad).suffix().isEmpty() ? *pfad + QLatin1Char('.') + ENDUNG : *pfad);
+    const QFileInfo info(mitEndung(*pfad));
     if (info.exists()
         && Dialoge::aktuell().okAbbrechenFrage(QStringLiteral("Überschreiben?"),
                                                QStringLiteral("Die Datei existiert bereits. Überschreiben?"))
                != Dialoge::Antwort::Ok)
         return;
-    speichere(info.filePath());
-    ProgrammEinstellungen::setSpeicherPfad(info.absoluteFilePath());
+    // A file that could not be written does not become the target: "Speichern"
+    // keeps writing the file that the title names.
+    if (speichere(info.filePath()))
+        ProgrammEinstellungen::setSpeicherPfad(info.absoluteFilePath());
 }
 
 void SpeichernLaden::speichern()
@@ -101,24 +102,35 @@ void SpeichernLaden::speichern()
         speichernUnter();
 }
 
-void SpeichernLaden::speichere(const QString &pfad)
+QString SpeichernLaden::mitEndung(const QString &pfad)
+{
+    const QString endung = QLatin1Char('.') + ENDUNG;
+    return pfad.endsWith(endung, Qt::CaseInsensitive) ? pfad : pfad + endung;
+}
+
+bool SpeichernLaden::speichere(const QString &pfad)
 {
     QSaveFile datei(pfad);
     bool geschrieben = datei.open(QIODevice::WriteOnly);
+    QString grund = datei.errorString();
     if (geschrieben) {
         try {
             Kartenformat::schreibe(Gemarkordaten::getPraktikum(), datei);
             geschrieben = datei.commit();
-        } catch (const std::exception &) {
+            grund = datei.errorString();
+        } catch (const std::exception &fehler) {
             geschrieben = false;
+            grund = QString::fromUtf8(fehler.what());
         }
     }
     if (!geschrieben) {
-        Meldungen::userMessage(QStringLiteral("Schreiben nicht möglich."));
-        return;
+        Meldungen::userMessage(QStringLiteral("Schreiben nicht möglich.\n%1\n%2")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath()), grund));
+        return false;
     }
     Daten::setDateiname(QFileInfo(pfad).fileName());
     Rueckgaengig::setVeraenderungen(false);
+    return true;
 }
 
 } // namespace gemarkor

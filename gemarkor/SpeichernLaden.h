@@ -27,10 +27,10 @@ public:
     // exercise equals its file), and the coordinates are computed.
     static void load();
 
-    // Lets the user choose a file (".vtq" is added to a name without an
-    // extension; another extension is kept), asks before overwriting an
-    // existing one (only OK goes on), writes the exercise and makes the file
-    // the save target, also when the write failed.
+    // Lets the user choose a file (".vtq" is added to every name that does not
+    // end in it, whatever its case, so that the load dialog shows the file),
+    // asks before overwriting an existing one (only OK goes on), writes the
+    // exercise and, when the write succeeded, makes the file the save target.
     static void speichernUnter();
 
     // Writes to the save target without any dialog; without one, acts as
@@ -38,12 +38,16 @@ public:
     static void speichern();
 
 private:
+    // `pfad`, with ".vtq" added unless it ends in it (in any case).
+    static QString mitEndung(const QString &pfad);
+
     // Writes the live exercise to `pfad` through a temporary file that
     // replaces the target only once it is complete, so a failed write keeps
     // the old file. On success the file name (and with it the title) is set
-    // and the unsaved-changes flag cleared; on failure "Schreiben nicht
-    // möglich." and nothing else changes.
-    static void speichere(const QString &pfad);
+    // and the unsaved-changes flag cleared; on failure the user reads
+    // "Schreiben nicht möglich." with the file and the reason below it, and
+    // nothing else changes. True when the file was written.
+    static bool speichere(const QString &pfad);
 };
 
 } // namespace gemarkor

@@ -153,13 +153,29 @@ TEST_F(SpeichernLadenTest, SpeichernOhneZielFragtNachDateiUndHaengtDieEndungAn)
     EXPECT_FALSE(Rueckgaengig::isVeraenderungen());
 }
 
-TEST_F(SpeichernLadenTest, EineAndereEndungBleibt)
+// Every name that does not end in ".vtq" (in any case) gets it, so that the
+// load dialog, which shows map files only, finds every saved file.
+TEST_F(SpeichernLadenTest, JederGespeicherteNameEndetAufVtq)
 {
-    for (const char *name : {"karte.vtq", "karte.bak", "karte.v1.txt"}) {
+    const std::pair<const char *, const char *> faelle[] = {
+        {"karte.vtq", "karte.vtq"},         {"KARTE.VTQ", "KARTE.VTQ"},
+        {"Karte.Vtq", "Karte.Vtq"},         {"messung.2024", "messung.2024.vtq"},
+        {"Messung 17.12", "Messung 17.12.vtq"}, {"karte.bak", "karte.bak.vtq"},
+        {"karte.vtq.txt", "karte.vtq.txt.vtq"},
+    };
+    for (const auto &[gewaehlt, geschrieben] : faelle) {
+        SCOPED_TRACE(gewaehlt);
+        QDir(ordner.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(ordner.path()));
         veraendere();
-        const QString datei = speichereAls(QString::fromLatin1(name));
-        EXPECT_EQ(inhalt(datei), gespeichertesPraktikum()) << name;
-        EXPECT_EQ(Daten::getDateiname(), QString::fromLatin1(name));
+        speichereAls(QString::fromUtf8(gewaehlt));
+        const QString datei = QString::fromUtf8(geschrieben);
+        EXPECT_EQ(inhalt(pfad(datei)), gespeichertesPraktikum());
+        EXPECT_EQ(Daten::getDateiname(), datei);
+        EXPECT_EQ(ProgrammEinstellungen::getSpeicherPfad(), QFileInfo(pfad(datei)).absoluteFilePath());
+        EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("*.vtq")}, QDir::Files | QDir::Hidden),
+                  QStringList{datei});
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{datei});
     }
 }
 
@@ -220,28 +236,39 @@ TEST_F(SpeichernLadenTest, UeberschreibenNurNachOk)
     EXPECT_FALSE(Rueckgaengig::isVeraenderungen());
 }
 
-// Tests run as root: only a path below a regular file cannot be written.
-TEST_F(SpeichernLadenTest, UnmoeglicherPfadMeldetUndWirdTrotzdemSpeicherziel)
+// A failed "Speichern unter" leaves the save target where the title points:
+// "Speichern" goes on writing the earlier file. The message names the file and
+// why it could not be written. (Tests run as root: only a path below a regular
+// file cannot be written.)
+TEST_F(SpeichernLadenTest, UnmoeglicherPfadMeldetUndBehaeltDasBisherigeSpeicherziel)
 {
+    const QString karte = speichereAls(QStringLiteral("karte.vtq"));
     ASSERT_NO_FATAL_FAILURE(schreibeDatei(pfad(QStringLiteral("datei")), "x"));
-    const QString ziel = pfad(QStringLiteral("datei/karte.vtq"));
+    const QString ziel = pfad(QStringLiteral("datei/neu.vtq"));
+    punkt(QStringLiteral("C"));
     veraendere();
+    dialoge->vergiss();
     const Zustand vorher = Zustand::jetzt();
 
     dialoge->waehleDatei(ziel);
     SpeichernLaden::speichernUnter();
 
-    EXPECT_EQ(dialoge->informationen(), std::vector<QString>{QStringLiteral("Schreiben nicht möglich.")});
-    Zustand nachher = Zustand::jetzt();
-    EXPECT_EQ(nachher.speicherPfad, QFileInfo(ziel).absoluteFilePath());
-    nachher.speicherPfad = vorher.speicherPfad;
-    EXPECT_TRUE(nachher == vorher);
+    ASSERT_EQ(dialoge->informationen().size(), 1);
+    const QStringList zeilen = dialoge->informationen().front().split(QLatin1Char('\n'));
+    ASSERT_EQ(zeilen.size(), 3) << dialoge->informationen().front().toStdString();
+    EXPECT_EQ(zeilen.at(0), QStringLiteral("Schreiben nicht möglich."));
+    EXPECT_EQ(zeilen.at(1), QDir::toNativeSeparators(QFileInfo(ziel).absoluteFilePath()));
+    EXPECT_FALSE(zeilen.at(2).trimmed().isEmpty());
+    EXPECT_TRUE(Zustand::jetzt() == vorher);
+    EXPECT_EQ(ProgrammEinstellungen::getSpeicherPfad(), QFileInfo(karte).absoluteFilePath());
 
-    // "Speichern" tries the same file again.
+    // "Speichern" writes the file that the title names, without a word.
     dialoge->vergiss();
     SpeichernLaden::speichern();
-    EXPECT_EQ(dialoge->informationen(), std::vector<QString>{QStringLiteral("Schreiben nicht möglich.")});
-    EXPECT_EQ(dialoge->aufrufe().size(), 1);
+    EXPECT_TRUE(dialoge->aufrufe().empty());
+    EXPECT_EQ(inhalt(karte), gespeichertesPraktikum());
+    EXPECT_FALSE(Rueckgaengig::isVeraenderungen());
+    EXPECT_EQ(Daten::getDateiname(), QStringLiteral("karte.vtq"));
 }
 
 // The old file is replaced only by a complete new one.
@@ -260,7 +287,8 @@ TEST_F(SpeichernLadenTest, FehlgeschlagenesSchreibenBehaeltDieAlteDatei)
     dialoge->vergiss();
     SpeichernLaden::speichern();
 
-    EXPECT_EQ(dialoge->informationen(), std::vector<QString>{QStringLiteral("Schreiben nicht möglich.")});
+    ASSERT_EQ(dialoge->informationen().size(), 1);
+    EXPECT_TRUE(dialoge->informationen().front().startsWith(QStringLiteral("Schreiben nicht möglich.\n")));
     EXPECT_EQ(inhalt(ziel), alt);
     EXPECT_TRUE(Rueckgaengig::isVeraenderungen());
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("karte.vtq")});
