@@ -30,9 +30,11 @@ public:
     virtual void information(const QString &titel, const QString &text) = 0;
     // A modal error message with one confirming button; returns once closed.
     virtual void fehlermeldung(const QString &titel, const QString &text) = 0;
-    // Answers Ja, Nein or Geschlossen.
+    // Answers Ja, Nein or Geschlossen. The questions ask before work is lost:
+    // Enter answers Nein, Escape Geschlossen.
     virtual Antwort jaNeinFrage(const QString &titel, const QString &text) = 0;
-    // Answers Ok, Abbrechen or Geschlossen.
+    // Answers Ok, Abbrechen or Geschlossen; Enter answers Abbrechen, Escape
+    // Geschlossen.
     virtual Antwort okAbbrechenFrage(const QString &titel, const QString &text) = 0;
     // A file chooser with the given title, approve-button text and one filter such
     // as "Gemarkor-Karten (*.vtq)". It never asks before overwriting and never

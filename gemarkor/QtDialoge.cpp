@@ -54,6 +54,10 @@ Dialoge::Antwort frage(const QString &titel, const QString &text, QMessageBox::S
                        QMessageBox::StandardButton negativ, Dialoge::Antwort ja, Dialoge::Antwort nein)
 {
     Frage frage(QMessageBox::Question, titel, text, positiv | negativ);
+    // Every question asks before work is discarded or overwritten: Enter and
+    // Escape keep it, only a deliberate click on the positive button goes on.
+    frage.setDefaultButton(negativ);
+    frage.setEscapeButton(negativ);
     frage.exec();
     if (frage.geschlossen())
         return Dialoge::Antwort::Geschlossen;

@@ -4,6 +4,7 @@
 #include "gemarkor/Kartenformat.h"
 #include "gemarkor/PolygonGeometrie.h"
 #include "gemarkor/PolygonZeichnung.h"
+#include "gemarkor/QtDialoge.h"
 #include "gemarkor/daten/KoordinierungsLinie.h"
 #include "gemarkor/daten/Laengenmessung.h"
 #include "gemarkor/daten/Vermessungspraktikum.h"
@@ -29,6 +30,7 @@
 #include <QClipboard>
 #include <QPointF>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -37,10 +39,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 
 namespace kardolin_test {
@@ -656,6 +660,90 @@ TEST_F(BedienungTest, GetippterTextGehtInJedenBefehlEin)
 // Undo and redo with a cell open: the typed text becomes an edit first, so an
 // undo takes it back and a redo brings it again, from the keys in the editor
 // as from the menu.
+// Installs the program's real dialogs for its lifetime, with Qt's German texts.
+class EchteDialoge
+{
+public:
+    EchteDialoge() : m_vorher(gemarkor::Dialoge::setze(&m_dialoge))
+    {
+        EXPECT_TRUE(gemarkor::QtDialoge::deutscheTexteLaden(*qApp));
+    }
+    ~EchteDialoge() { gemarkor::Dialoge::setze(m_vorher); }
+    EchteDialoge(const EchteDialoge &) = delete;
+    EchteDialoge &operator=(const EchteDialoge &) = delete;
+
+private:
+    gemarkor::QtDialoge m_dialoge;
+    gemarkor::Dialoge *m_vorher;
+};
+
+// A bare Enter in a question that would discard or overwrite work keeps the
+// work: "Laden?" does not go on to the file dialog, "Überschreiben?" leaves
+// the file, "Schließen?" leaves the window open.
+TEST_F(BedienungTest, EnterInEinerFrageBehaeltDieArbeit)
+{
+    starte();
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"E"}));
+    const QString alt = pfad(QStringLiteral("alt.vtq"));
+    {
+        QFile datei(alt);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("alter Inhalt");
+    }
+    const EchteDialoge echte;
+    QStringList fragen;
+    const auto enter = [&fragen](QWidget *dialog) {
+        fragen.append(dialog->windowTitle());
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+    };
+
+    {
+        // A file dialog after the question would be the fault: it is rejected
+        // at once and recorded.
+        bool dateiDialog = false;
+        QTimer waechter;
+        QObject::connect(&waechter, &QTimer::timeout, [&dateiDialog] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                dateiDialog = true;
+                dialog->reject();
+            }
+        });
+        waechter.start(5);
+        const SobaldModal frage(enter);
+        QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        EXPECT_FALSE(dateiDialog);
+    }
+    {
+        std::optional<SobaldModal> ueberschreiben;
+        const SobaldModal dateiwahl([&](QWidget *widget) {
+            auto *dialog = qobject_cast<QFileDialog *>(widget);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(ordner.path());
+            dialog->selectFile(QStringLiteral("alt.vtq"));
+            QMetaObject::invokeMethod(dialog, "accept");
+            ueberschreiben.emplace(enter);
+        });
+        ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+        QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_U));
+    }
+    {
+        const SobaldModal frage(enter);
+        EXPECT_FALSE(fenster().close());
+    }
+    entsorge();
+
+    EXPECT_EQ(fragen, (QStringList{QStringLiteral("Laden?"), QStringLiteral("Überschreiben?"),
+                                   QStringLiteral("Schließen?")}));
+    QFile datei(alt);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), QByteArray("alter Inhalt"));
+    ASSERT_NE(Gemarkor::getHauptdialog(), nullptr);
+    EXPECT_TRUE(fenster().isVisible());
+    EXPECT_TRUE(gemarkor::Rueckgaengig::isVeraenderungen());
+    EXPECT_EQ(texte(PUNKTE).size(), 1);
+}
+
 TEST_F(BedienungTest, RueckgaengigMitOffenerZelle)
 {
     starte();

@@ -33,32 +33,40 @@ QAbstractButton *knopfMitText(QWidget *dialog, const QString &text)
     return nullptr;
 }
 
-TEST_F(QtDialogeTest, FragenHabenDeutscheKnoepfeUndUnterscheidenSchliessen)
+// The questions ask before work is discarded or overwritten: Enter (with the
+// focus where the question puts it) and Escape keep it.
+TEST_F(QtDialogeTest, FragenHabenDeutscheKnoepfeUndTastenAntwortenSicher)
 {
     struct Fall
     {
         bool jaNein;
-        QString knopf; // empty: Escape; "x": close box
+        QString knopf; // "Enter", "Escape": that key; "x": the close box
         Dialoge::Antwort erwartet;
     };
     const Fall faelle[] = {
         {true, "Ja", Dialoge::Antwort::Ja},
         {true, "Nein", Dialoge::Antwort::Nein},
-        {true, "", Dialoge::Antwort::Geschlossen},
+        {true, "Enter", Dialoge::Antwort::Nein},
+        {true, "Escape", Dialoge::Antwort::Geschlossen},
         {true, "x", Dialoge::Antwort::Geschlossen},
         {false, "OK", Dialoge::Antwort::Ok},
         {false, "Abbrechen", Dialoge::Antwort::Abbrechen},
-        {false, "", Dialoge::Antwort::Geschlossen},
+        {false, "Enter", Dialoge::Antwort::Abbrechen},
+        {false, "Escape", Dialoge::Antwort::Geschlossen},
     };
     for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.knopf.toStdString());
+        SCOPED_TRACE((fall.jaNein ? "Ja/Nein, " : "OK/Abbrechen, ") + fall.knopf.toStdString());
         QString titel, text;
         bool knopfGefunden = true;
         const SobaldModal nutzer([&](QWidget *dialog) {
             titel = dialog->windowTitle();
             text = static_cast<QMessageBox *>(dialog)->text();
-            if (fall.knopf.isEmpty()) {
-                QTest::keyClick(dialog, Qt::Key_Escape);
+            // A key goes where the user's key would go: to the focused button.
+            QWidget *fokus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            if (fall.knopf == "Enter") {
+                QTest::keyClick(fokus, Qt::Key_Return);
+            } else if (fall.knopf == "Escape") {
+                QTest::keyClick(fokus, Qt::Key_Escape);
             } else if (fall.knopf == "x") {
                 dialog->close();
             } else if (QAbstractButton *knopf = knopfMitText(dialog, fall.knopf)) {
