@@ -1,6 +1,7 @@
 // A user action of the kit that records itself in the undo history each time it is performed.
 #include "aktionen/Ereignis.h"
 
+#include "gemarkor/Befehl.h"
 #include "gemarkor/Rueckgaengig.h"
 
 namespace aktionen {
@@ -9,7 +10,7 @@ Ereignis::Ereignis(const QString &name, QObject *parent) : Ereignis(name, QIcon(
 
 Ereignis::Ereignis(const QString &name, const QIcon &icon, QObject *parent) : QAction(icon, name, parent)
 {
-    connect(this, &QAction::triggered, this, &Ereignis::actionPerformed);
+    connect(this, &QAction::triggered, this, gemarkor::Befehl::slot(&Ereignis::actionPerformed, this));
 }
 
 void Ereignis::actionPerformed()

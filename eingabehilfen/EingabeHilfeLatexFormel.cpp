@@ -1,6 +1,7 @@
 // The formula palette: buttons that insert snippets of typesetting markup into a text pane.
 #include "eingabehilfen/EingabeHilfeLatexFormel.h"
 
+#include "gemarkor/Befehl.h"
 #include "komponenten/VButton.h"
 #include "komponenten/text/HTMLTextFeld.h"
 
@@ -79,8 +80,9 @@ QWidget *EingabeHilfeLatexFormel::getPanel(QTextEdit *textKomponente, QDialog *d
         const QString &snippet = latexFormatButtons().at(i);
         auto *knopf = new komponenten::VButton(snippet);
         knopf->setToolTip(snippet);
-        QObject::connect(knopf, &QPushButton::clicked, panel,
-                         [this, knopf] { latexFormatButtonGedrueckt(knopf->toolTip()); });
+        QObject::connect(knopf, &QPushButton::clicked, panel, gemarkor::Befehl::slot([this, knopf] {
+                             latexFormatButtonGedrueckt(knopf->toolTip());
+                         }));
         raster->addWidget(knopf, i / breite, i % breite);
     }
     return panel;

@@ -1,6 +1,7 @@
 // The text input help: a fixed list of texts offered in a popup menu.
 #include "eingabehilfen/EingabeHilfeText.h"
 
+#include "gemarkor/Befehl.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 
 #include <QMenu>
@@ -28,7 +29,7 @@ std::unique_ptr<QMenu> EingabeHilfeText::popup(const std::function<void(const QS
     for (const QString &text : texte) {
         // An ampersand in a menu entry marks its shortcut letter unless doubled.
         QAction *eintrag = menu->addAction(QString(text).replace(u'&', QStringLiteral("&&")));
-        QObject::connect(eintrag, &QAction::triggered, [waehle, text] { waehle(text); });
+        QObject::connect(eintrag, &QAction::triggered, gemarkor::Befehl::slot([waehle, text] { waehle(text); }));
     }
     return menu;
 }

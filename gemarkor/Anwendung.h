@@ -15,8 +15,9 @@ public:
     // information window is still open.
     Anwendung();
 
-    // A failure that no handler of the program caught is recorded in the error
-    // log without telling the user, and the program goes on.
+    // The last net: the commands of the user catch their own failures
+    // (Befehl); one that nothing caught is recorded in the error log without
+    // telling the user, and the program goes on.
     bool notify(QObject *empfaenger, QEvent *ereignis) override;
 };
 

@@ -1,6 +1,7 @@
 // The program's one menu: map files, undo and redo, and the information window.
 #include "gemarkor/HauptMenu.h"
 
+#include "gemarkor/Befehl.h"
 #include "gemarkor/Gemarkor.h"
 #include "gemarkor/Hauptfenster.h"
 #include "gemarkor/MenuMnemonik.h"
@@ -33,7 +34,7 @@ QAction *eintrag(QMenu *menu, const QString &text, const QIcon &icon, QKeyCombin
 {
     QAction *aktion = menu->addAction(icon, text);
     aktion->setShortcut(kurzbefehl);
-    QObject::connect(aktion, &QAction::triggered, menu, std::move(befehl));
+    QObject::connect(aktion, &QAction::triggered, menu, Befehl::slot(std::move(befehl)));
     return aktion;
 }
 

@@ -19,8 +19,8 @@ namespace gemarkor {
 // "Wiederholen" (Z, Ctrl+Y), separator, "Info" (I, Ctrl+I). The undo and the
 // redo entry start disabled; their texts and states change only through
 // aktualisieren. Every entry but "Info" first ends the open cell editing of
-// the current main window. A failure of a command is caught by the
-// application, which logs it.
+// the current main window. A failure of a command is logged and told
+// (Befehl).
 class HauptMenu final : public RueckgaengigAnzeige
 {
 public:

@@ -1,6 +1,7 @@
 // The program's main window: the main menu and the six tabs of the exercise.
 #include "gemarkor/Hauptfenster.h"
 
+#include "gemarkor/Befehl.h"
 #include "gemarkor/Daten.h"
 #include "gemarkor/DialogKoordinierungslinie.h"
 #include "gemarkor/Dialoge.h"
@@ -49,12 +50,12 @@ Hauptfenster::Hauptfenster()
     leiste->addMenu(HauptMenu::gebeHauptmenu());
     setMenuBar(leiste);
 
-    connect(m_karten, &QTabWidget::currentChanged, this, [this] {
+    connect(m_karten, &QTabWidget::currentChanged, this, Befehl::slot([this] {
         // Hiding the tab's table usually ends its editing already, through the
         // editor's lost focus; not when the window is not the active one.
         beendeZellbearbeitung();
         zeigeBerechnetesNeu();
-    });
+    }));
     Mathematik::berechneKoordinatenNeu();
     QCoreApplication::instance()->installEventFilter(this);
     Rueckgaengig::setVeraenderungsAnzeige(this);

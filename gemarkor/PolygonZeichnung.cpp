@@ -1,6 +1,7 @@
 // The "Polygon" tab: the active map drawn to scale on a landscape A4 sheet, zoomed, turned, moved and printed.
 #include "gemarkor/PolygonZeichnung.h"
 
+#include "gemarkor/Befehl.h"
 #include "gemarkor/Daten.h"
 #include "gemarkor/Dialoge.h"
 #include "gemarkor/Gemarkordaten.h"
@@ -68,7 +69,7 @@ PolygonZeichnung::PolygonZeichnung(QWidget *parent)
     m_blatt->getDinBlatt()->setzeRand(RAND_CM, RAND_CM, RAND_CM, RAND_CM);
 
     auto *drucken = new QAction(lokalisationsschicht::Resource::getIconPrint().icon(), QStringLiteral("Drucken"), this);
-    connect(drucken, &QAction::triggered, this, &PolygonZeichnung::drucke);
+    connect(drucken, &QAction::triggered, this, Befehl::slot(&PolygonZeichnung::drucke, this));
     m_blatt->getWerkzeugleiste()->add(drucken);
     addCenter(m_blatt);
 
@@ -195,9 +196,9 @@ void PolygonZeichnung::losgelassen(const QMouseEvent &maus)
     if (!anzahl)
         return;
     if (maus.button() == Qt::LeftButton && *anzahl >= 2)
-        tausche();
+        Befehl::fuehreAus([this] { tausche(); });
     else if (maus.button() == Qt::RightButton && *anzahl >= 2)
-        tauscheZurueck();
+        Befehl::fuehreAus([this] { tauscheZurueck(); });
     aktualisiere();
 }
 

@@ -1,2 +1,3 @@
-# Messages to the user and the error log file.
-kardolin_quellen(kardolin_kern Meldungen.h Meldungen.cpp)
+# Messages to the user and the error log file; the commands of the user, run
+# so that a failure is told instead of leaving the slot.
+kardolin_quellen(kardolin_kern Meldungen.h Meldungen.cpp Befehl.h Befehl.cpp)

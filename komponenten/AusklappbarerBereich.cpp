@@ -1,6 +1,7 @@
 // A collapsible section: a header with title and minimise button above a content panel.
 #include "komponenten/AusklappbarerBereich.h"
 
+#include "gemarkor/Befehl.h"
 #include "komponenten/BorderLayout.h"
 #include "komponenten/BorderLayoutPanel.h"
 #include "komponenten/Erzeuge.h"
@@ -90,7 +91,8 @@ void AusklappbarerBereich::init()
     fluss->setSpacing(5);
     fluss->addWidget(m_buttonMinimieren, 0, Qt::AlignCenter);
     m_panelTitel->addEast(knopfPanel);
-    connect(m_buttonMinimieren, &QAbstractButton::clicked, this, &AusklappbarerBereich::umschalten);
+    connect(m_buttonMinimieren, &QAbstractButton::clicked, this,
+            gemarkor::Befehl::slot(&AusklappbarerBereich::umschalten, this));
 
     // The header shows its bands through title, button and their panels.
     m_buttonMinimieren->removeBorder();
@@ -130,7 +132,7 @@ void AusklappbarerBereich::zeigeKnopf(VButton *knopf, void (BorderLayoutPanel::*
 {
     (m_panelButtonsLinks->*platz)(knopf);
     knopf->setToolTip(tipp);
-    connect(knopf, &QAbstractButton::clicked, this, aktion);
+    connect(knopf, &QAbstractButton::clicked, this, gemarkor::Befehl::slot(aktion, this));
     m_panelButtonsLinks->setRahmen(Rahmen::leer(0, 2, 0, 4));
 }
 

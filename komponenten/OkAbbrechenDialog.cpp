@@ -1,6 +1,7 @@
 // A modal region dialog with an "OK" button and an optional "Abbrechen" button.
 #include "komponenten/OkAbbrechenDialog.h"
 
+#include "gemarkor/Befehl.h"
 #include "komponenten/Erzeuge.h"
 #include "komponenten/VButton.h"
 
@@ -26,11 +27,12 @@ void OkAbbrechenDialog::aufbauen()
     m_ok = erzeuge<VButton>(getOkText());
     reihe->addWidget(m_ok);
     m_ok->setDefault(true);
-    connect(m_ok, &QAbstractButton::clicked, this, &OkAbbrechenDialog::onOk);
+    connect(m_ok, &QAbstractButton::clicked, this, gemarkor::Befehl::slot(&OkAbbrechenDialog::onOk, this));
     if (showAbbrechenButton()) {
         m_abbrechen = erzeuge<VButton>(QStringLiteral("Abbrechen"));
         reihe->addWidget(m_abbrechen);
-        connect(m_abbrechen, &QAbstractButton::clicked, this, &OkAbbrechenDialog::onAbbrechen);
+        connect(m_abbrechen, &QAbstractButton::clicked, this,
+                gemarkor::Befehl::slot(&OkAbbrechenDialog::onAbbrechen, this));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "eingabehilfen/EingabeHilfeFenster.h"
 #include "eingabehilfen/EingabeHilfeText.h"
+#include "gemarkor/Befehl.h"
 #include "gemarkor/Meldungen.h"
 #include "komponenten/BorderLayoutPanel.h"
 #include "komponenten/Erzeuge.h"
@@ -30,6 +31,7 @@
 
 namespace komponenten::tabelle {
 
+using gemarkor::Befehl;
 using lokalisationsschicht::Resource;
 using lokalisationsschicht::Style;
 
@@ -42,15 +44,17 @@ constexpr int ZOOMKNOPF_GROESSE = 18;
 constexpr int TEILER_BREITE = 7;
 const QColor HELLGRAU(192, 192, 192);
 
-// Runs a row hook of the model for a menu entry. A failure must not leave the
-// event loop: it is recorded in the error log, as a failed deletion is.
-template <typename Arbeit>
-void ohneAbbruch(Arbeit arbeit)
+// Runs a row deletion of the model. One that meets an invalid row index is
+// recorded in the error log without telling the user; false then.
+template <typename Loeschen>
+bool stillGeloescht(Loeschen loeschen)
 {
     try {
-        arbeit();
+        loeschen();
+        return true;
     } catch (const std::exception &) {
         gemarkor::Meldungen::exceptionLog(std::current_exception());
+        return false;
     }
 }
 
@@ -104,7 +108,7 @@ VeraenderbareTabelle::~VeraenderbareTabelle()
 QAction *VeraenderbareTabelle::aktion(const QIcon &icon, void (VeraenderbareTabelle::*arbeit)())
 {
     auto *ergebnis = new QAction(icon, QString(), this);
-    connect(ergebnis, &QAction::triggered, this, arbeit);
+    connect(ergebnis, &QAction::triggered, this, Befehl::slot(arbeit, this));
     return ergebnis;
 }
 
@@ -244,10 +248,10 @@ void VeraenderbareTabelle::createModellButton(const QIcon &icon, const QString &
 {
     QAction *knopf = new QAction(icon, QString(), this);
     knopf->setToolTip(tooltip);
-    connect(knopf, &QAction::triggered, this, [this, auftrag] {
+    connect(knopf, &QAction::triggered, this, Befehl::slot([this, auftrag] {
         stopEditing();
         (getErweitertesTabellenModell()->*auftrag)();
-    });
+    }));
     toolbar->add(erzeuge<VButton>(knopf));
 }
 
@@ -256,7 +260,7 @@ VButton *VeraenderbareTabelle::zoomKnopf(const QIcon &icon, const QString &tipp,
 {
     auto *knopf = erzeuge<VButton>(icon);
     knopf->setToolTip(tipp);
-    connect(knopf, &QAbstractButton::clicked, this, arbeit);
+    connect(knopf, &QAbstractButton::clicked, this, Befehl::slot(arbeit, this));
     toolbarSouth->add(knopf);
     knopf->setPreferredSize(QSize(ZOOMKNOPF_GROESSE, ZOOMKNOPF_GROESSE));
     knopf->resize(ZOOMKNOPF_GROESSE, ZOOMKNOPF_GROESSE);
@@ -428,14 +432,13 @@ void VeraenderbareTabelle::deleteActiveRow()
         return;
     stopEditing();
     TabellenModell *modell = getErweitertesTabellenModell();
-    try {
+    const bool geloescht = stillGeloescht([modell, &zeilen] {
         // From the highest row down: the lower indices stay valid.
         for (qsizetype i = zeilen.size() - 1; i >= 0; --i)
             modell->deleteRow(zeilen[i]);
+    });
+    if (geloescht)
         onDeleted();
-    } catch (const std::exception &) {
-        gemarkor::Meldungen::exceptionLog(std::current_exception());
-    }
     clearSelection();
 }
 
@@ -547,9 +550,11 @@ void VeraenderbareTabelle::mouseReleaseEvent(QMouseEvent *ereignis)
 
 void VeraenderbareTabelle::klicke(int row, int column, QMouseEvent *ereignis)
 {
-    TabellenModell *modell = getErweitertesTabellenModell();
-    modell->show(row);
-    modell->onKlick(row, column, ereignis);
+    Befehl::fuehreAus([this, row, column, ereignis] {
+        TabellenModell *modell = getErweitertesTabellenModell();
+        modell->show(row);
+        modell->onKlick(row, column, ereignis);
+    });
 }
 
 void VeraenderbareTabelle::keyPressEvent(QKeyEvent *ereignis)
@@ -588,15 +593,14 @@ void VeraenderbareTabelle::onRightKlick(int row, int, QMouseEvent *ereignis)
     // The entries call the model directly: its own edits send the change notices.
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(Resource::getIconPlusKlein().icon(), QStringLiteral("davor einfügen"), this, [this, row] {
-        ohneAbbruch([this, row] { getErweitertesTabellenModell()->insertAt(row); });
-    });
-    menu->addAction(Resource::getIconPlusKlein().icon(), QStringLiteral("danach einfügen"), this, [this, row] {
-        ohneAbbruch([this, row] { getErweitertesTabellenModell()->insertAt(row + 1); });
-    });
-    menu->addAction(Resource::getIconDeleteKlein().icon(), QStringLiteral("löschen"), this, [this, row] {
-        ohneAbbruch([this, row] { getErweitertesTabellenModell()->deleteRow(row); });
-    });
+    menu->addAction(Resource::getIconPlusKlein().icon(), QStringLiteral("davor einfügen"), this,
+                    Befehl::slot([this, row] { getErweitertesTabellenModell()->insertAt(row); }));
+    menu->addAction(Resource::getIconPlusKlein().icon(), QStringLiteral("danach einfügen"), this,
+                    Befehl::slot([this, row] { getErweitertesTabellenModell()->insertAt(row + 1); }));
+    menu->addAction(Resource::getIconDeleteKlein().icon(), QStringLiteral("löschen"), this,
+                    Befehl::slot([this, row] {
+                        stillGeloescht([this, row] { getErweitertesTabellenModell()->deleteRow(row); });
+                    }));
     menu->popup(viewport()->mapToGlobal(ereignis->position().toPoint()));
 }
 

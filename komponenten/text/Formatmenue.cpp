@@ -1,6 +1,8 @@
 // The entries of a text pane's format menu: bold, italic, underline, then cut, copy and paste.
 #include "komponenten/text/Formatmenue.h"
 
+#include "gemarkor/Befehl.h"
+
 #include <QMenu>
 #include <QTextEdit>
 
@@ -15,9 +17,10 @@ namespace {
 void umschalter(QMenu &menu, QTextEdit &feld, const QString &name, void (QFont::*stil)(bool),
                 std::function<QTextCharFormat(const QTextCharFormat &)> umgeschaltet)
 {
-    QAction *eintrag = menu.addAction(name, &feld, [&feld, umgeschaltet = std::move(umgeschaltet)] {
-        feld.mergeCurrentCharFormat(umgeschaltet(feld.currentCharFormat()));
-    });
+    QAction *eintrag =
+        menu.addAction(name, &feld, gemarkor::Befehl::slot([&feld, umgeschaltet = std::move(umgeschaltet)] {
+            feld.mergeCurrentCharFormat(umgeschaltet(feld.currentCharFormat()));
+        }));
     QFont schrift = feld.font();
     (schrift.*stil)(true);
     eintrag->setFont(schrift);

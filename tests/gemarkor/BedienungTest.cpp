@@ -26,8 +26,10 @@
 #include "support/Zellenmaus.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QPointF>
 #include <QFile>
 #include <QFileDialog>
@@ -35,7 +37,9 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -46,6 +50,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <stdexcept>
 
 namespace kardolin_test {
 namespace {
@@ -742,6 +747,65 @@ TEST_F(BedienungTest, EnterInEinerFrageBehaeltDieArbeit)
     EXPECT_TRUE(fenster().isVisible());
     EXPECT_TRUE(gemarkor::Rueckgaengig::isVeraenderungen());
     EXPECT_EQ(texte(PUNKTE).size(), 1);
+}
+
+// A command that fails is caught where it runs, whether a menu entry, its
+// shortcut or a tool-bar button started it: logged, told, and the window goes
+// on. Nothing reaches Qt's signal code (this test program has no net there).
+TEST_F(BedienungTest, EinScheiternderBefehlWirdGemeldetUndDasFensterArbeitetWeiter)
+{
+    // The error log is written to the working folder: the scratch folder here.
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    const auto zurueck = qScopeGuard([&vorher] { QDir::setCurrent(vorher); });
+    starte();
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"E"}));
+    dialoge->beimAufruf([](const SkriptDialoge::Aufruf &aufruf) {
+        if (aufruf.art == SkriptDialoge::Art::DateiWaehlen || aufruf.art == SkriptDialoge::Art::Druckdialog)
+            throw std::runtime_error("Dialog kaputt: " + aufruf.titel.toStdString());
+    });
+    const auto menueintrag = [](const QString &text) {
+        for (QAction *eintrag : gemarkor::HauptMenu::gebeHauptmenu()->actions()) {
+            if (eintrag->text() == text)
+                return eintrag;
+        }
+        return static_cast<QAction *>(nullptr);
+    };
+    const std::vector<std::pair<const char *, std::function<void()>>> befehle{
+        {"Strg+U", [] { QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_U)); }},
+        {"Menüeintrag Laden", [this, &menueintrag] {
+             QAction *laden = menueintrag(QStringLiteral("&Laden"));
+             ASSERT_NE(laden, nullptr);
+             dialoge->antworte(gemarkor::Dialoge::Antwort::Ja); // load despite the unsaved point
+             laden->trigger();
+         }},
+        {"Drucken der Zeichnung", [] {
+             ASSERT_NO_FATAL_FAILURE(klickeTab(POLYGON));
+             auto *zeichnung = fenster().findChild<gemarkor::PolygonZeichnung *>();
+             for (auto *knopf : zeichnung->findChildren<komponenten::VButton *>()) {
+                 if (knopf->toolTip() == QStringLiteral("Drucken"))
+                     return QTest::mouseClick(knopf, Qt::LeftButton);
+             }
+             FAIL() << "no print button";
+         }},
+    };
+    for (const auto &[was, befehl] : befehle) {
+        SCOPED_TRACE(was);
+        gemarkor::Meldungen::zuruecksetzenFuerTests();
+        dialoge->vergiss();
+        EXPECT_NO_THROW(befehl());
+        EXPECT_EQ(dialoge->informationen(), std::vector<QString>{QStringLiteral("Ausführen nicht möglich.")});
+        const QStringList protokoll = gemarkor::Meldungen::getNonUserMessages();
+        EXPECT_EQ(protokoll.size(), 1);
+        EXPECT_TRUE(protokoll.join(QString()).contains(QStringLiteral("Dialog kaputt")));
+        EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("ErrorLogfile.txt"))));
+    }
+    dialoge->beimAufruf(nullptr);
+    EXPECT_TRUE(fenster().isVisible());
+    EXPECT_EQ(texte(PUNKTE).size(), 1);
+    ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"F"}));
+    EXPECT_EQ(texte(PUNKTE).size(), 2);
 }
 
 TEST_F(BedienungTest, RueckgaengigMitOffenerZelle)

@@ -42,6 +42,8 @@ public:
     void insertAt(int row) override
     {
         protokoll << QStringLiteral("insertAt(%1)").arg(row);
+        if (row == scheiterndeZeile)
+            throw std::out_of_range("Zeile gibt es nicht");
         zeilenTexte.insert(zeilenTexte.begin() + row, neueZeile(QString()));
         fireTableDataChanged();
     }

@@ -250,6 +250,29 @@ TEST_F(VeraenderbareTabelleTest, EinScheiterndesLoeschenWirdProtokolliertUndHael
     EXPECT_TRUE(tabelle->getSelectedRows().isEmpty());
 }
 
+// A row hook that fails behind a button or a menu entry does not leave the
+// slot: it is logged and the user is told. (A failed deletion alone is only
+// logged, above.)
+TEST_F(VeraenderbareTabelleTest, EinScheiterndesEinfuegenWirdProtokolliertUndGemeldet)
+{
+    modell.maske = VeraenderbareTabelle::BUTTONS_ADD_AND_DELETE;
+    ASSERT_NO_FATAL_FAILURE(baue());
+    modell.scheiterndeZeile = 5;
+    EXPECT_NO_THROW(tabelle->getButtonAdd()->click());
+    modell.scheiterndeZeile = 1;
+    klicke(1, 0, Qt::RightButton);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NO_THROW(menu->actions().at(0)->trigger());
+    menu->close();
+
+    EXPECT_EQ(modell.nimmProtokoll().filter(QStringLiteral("insertAt")), (QStringList{"insertAt(5)", "insertAt(1)"}));
+    EXPECT_EQ(modell.getRowCount(), 5);
+    EXPECT_EQ(gemarkor::Meldungen::getNonUserMessages().size(), 2);
+    EXPECT_EQ(dialoge->informationen(),
+              (std::vector<QString>{QStringLiteral("Ausführen nicht möglich."), QStringLiteral("Ausführen nicht möglich.")}));
+}
+
 TEST_F(VeraenderbareTabelleTest, VerschiebenNimmtDieAuswahlMit)
 {
     modell.maske = VeraenderbareTabelle::BUTTONS_SORT;
