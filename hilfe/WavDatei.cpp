@@ -46,6 +46,12 @@ int WavFormat::bytesProFrame() const
     return kanaele * bytesProAbtastwert();
 }
 
+Frameblock teileInFrames(const QByteArray &daten, const WavFormat &format)
+{
+    const qsizetype ganze = daten.size() - daten.size() % format.bytesProFrame();
+    return {daten.left(ganze), daten.mid(ganze)};
+}
+
 WavDatei::WavDatei(QIODevice &quelle) : m_quelle(quelle)
 {
     const QByteArray kopf = m_quelle.read(12);

@@ -23,6 +23,18 @@ struct WavFormat
     bool operator==(const WavFormat &) const = default;
 };
 
+// A block for the sound output, which refuses any write that is not whole
+// frames: the whole frames at the start of some sound data, and the part of a
+// frame after them, which waits for the rest of its bytes (or is dropped at the
+// end of the sound).
+struct Frameblock
+{
+    QByteArray ganzeFrames;
+    QByteArray teilframe;
+};
+
+Frameblock teileInFrames(const QByteArray &daten, const WavFormat &format);
+
 // Why a file cannot be played: its description, for the console.
 class WavFehler : public std::runtime_error
 {

@@ -38,31 +38,58 @@ QAudioFormat alsAudioFormat(const WavFormat &wav)
     return format;
 }
 
-// The thread has no event loop of its own; the sound output's timers run here.
-void kurzWarten()
-{
-    QThread::msleep(10);
-    QCoreApplication::processEvents();
-}
-
 bool laeuft(const QAudioSink &leitung)
 {
     return leitung.state() != QAudio::StoppedState && leitung.error() != QAudio::OpenError
         && leitung.error() != QAudio::IOError && leitung.error() != QAudio::FatalError;
 }
 
-// Tells when a measure of progress has stood still for two seconds: an output
-// that neither takes nor plays data for that long is given up on.
-class Stillstand
+// The default sound output, stopped when it goes.
+class Geraeteausgabe : public Tonausgabe
 {
 public:
-    bool nach(qint64 fortschritt)
+    Geraeteausgabe(const QAudioDevice &geraet, const QAudioFormat &format) : m_leitung(geraet, format)
     {
+        m_eingang = m_leitung.start();
+        if (!m_eingang || !laeuft(m_leitung))
+            throw WavFehler("the sound output cannot be opened");
+    }
+    ~Geraeteausgabe() override { m_leitung.stop(); }
+
+    qint64 schreibe(const char *daten, qint64 anzahl) override
+    {
+        const qint64 genommen = m_eingang->write(daten, anzahl);
+        return laeuft(m_leitung) ? genommen : -1;
+    }
+    bool spielt() const override { return laeuft(m_leitung) && m_leitung.state() != QAudio::IdleState; }
+    qint64 gespieltUs() const override { return m_leitung.processedUSecs(); }
+
+private:
+    QAudioSink m_leitung;
+    QIODevice *m_eingang = nullptr;
+};
+
+// Waiting for the output a little at a time. The thread has no event loop of
+// its own, so the output's timers run here meanwhile. An output whose progress
+// stands still for two seconds is given up on.
+class Warten
+{
+public:
+    // False, without waiting, when the player is asked to end; throws WavFehler
+    // when `fortschritt` has not changed for two seconds.
+    bool weiter(qint64 fortschritt)
+    {
+        if (QThread::currentThread()->isInterruptionRequested())
+            return false;
         if (fortschritt != m_fortschritt || !m_uhr.isValid()) {
             m_fortschritt = fortschritt;
             m_uhr.start();
+        } else if (m_uhr.elapsed() > 2000) {
+            throw WavFehler("the sound output stands still");
         }
-        return m_uhr.elapsed() > 2000;
+        QThread::msleep(10);
+        QCoreApplication::processEvents();
+        return true;
     }
 
 private:
@@ -70,28 +97,29 @@ private:
     QElapsedTimer m_uhr;
 };
 
-// Writes the whole block, as fast as the output takes it.
-void schreibe(const QAudioSink &leitung, QIODevice &eingang, const QByteArray &block)
+// Writes the whole block, as fast as the output takes it; false when the player
+// is asked to end first.
+bool schreibe(Tonausgabe &ausgabe, const QByteArray &block)
 {
-    Stillstand stillstand;
+    Warten warten;
     for (qint64 geschrieben = 0; geschrieben < block.size();) {
-        const qint64 anzahl = eingang.write(block.constData() + geschrieben, block.size() - geschrieben);
-        if (anzahl < 0 || !laeuft(leitung) || stillstand.nach(geschrieben))
+        const qint64 anzahl = ausgabe.schreibe(block.constData() + geschrieben, block.size() - geschrieben);
+        if (anzahl < 0)
             throw WavFehler("writing to the sound output failed");
         geschrieben += anzahl;
-        if (anzahl == 0)
-            kurzWarten();
+        if (anzahl == 0 && !warten.weiter(geschrieben))
+            return false;
     }
+    return true;
 }
 
 // Drain: the output has played everything when it falls idle or its played time
 // reaches the sound's length.
-void warteBisGespielt(const QAudioSink &leitung, qint64 dauerUs)
+void warteBisGespielt(const Tonausgabe &ausgabe, qint64 dauerUs)
 {
-    Stillstand stillstand;
-    while (laeuft(leitung) && leitung.state() != QAudio::IdleState && leitung.processedUSecs() < dauerUs
-           && !stillstand.nach(leitung.processedUSecs()))
-        kurzWarten();
+    Warten warten;
+    while (ausgabe.spielt() && ausgabe.gespieltUs() < dauerUs && warten.weiter(ausgabe.gespieltUs())) {
+    }
 }
 
 } // namespace
@@ -101,6 +129,20 @@ WavePlayer::WavePlayer(QString filename, QObject *parent) : WavePlayer(std::move
 WavePlayer::WavePlayer(QString filename, int curPosition, QObject *parent)
     : QThread(parent), m_filename(std::move(filename)), m_curPosition(curPosition)
 {
+    // Ended before the application goes, whose sound output it may still use.
+    if (const QCoreApplication *anwendung = QCoreApplication::instance())
+        connect(anwendung, &QCoreApplication::aboutToQuit, this, &WavePlayer::beende, Qt::DirectConnection);
+}
+
+WavePlayer::~WavePlayer()
+{
+    beende();
+}
+
+void WavePlayer::beende()
+{
+    requestInterruption();
+    wait();
 }
 
 std::optional<Seite> WavePlayer::seiteFuer(int curPosition)
@@ -136,29 +178,35 @@ void WavePlayer::spiele()
     WavDatei wav(datei);
     const std::optional<Seite> seite =
         Stereoseite::moeglich(wav.format()) ? seiteFuer(m_curPosition) : std::nullopt;
-    const WavFormat ausgabe = seite ? Stereoseite::ausgabeFormat(wav.format()) : wav.format();
+    const WavFormat format = seite ? Stereoseite::ausgabeFormat(wav.format()) : wav.format();
+    const std::unique_ptr<Tonausgabe> ausgabe = oeffneAusgabe(format);
 
+    // Each step moves at most EXTERNAL_BUFFER_SIZE bytes, the part frame that
+    // the last step left over included.
+    QByteArray teilframe;
+    qint64 frames = 0;
+    for (QByteArray gelesen = wav.lies(EXTERNAL_BUFFER_SIZE - teilframe.size()); !gelesen.isEmpty();
+         gelesen = wav.lies(EXTERNAL_BUFFER_SIZE - teilframe.size())) {
+        Frameblock block = teileInFrames(teilframe + gelesen, wav.format());
+        teilframe = block.teilframe;
+        if (seite)
+            block.ganzeFrames = Stereoseite::aufSeite(block.ganzeFrames, wav.format(), *seite);
+        if (!schreibe(*ausgabe, block.ganzeFrames))
+            return;
+        frames += block.ganzeFrames.size() / format.bytesProFrame();
+    }
+    warteBisGespielt(*ausgabe, frames * 1'000'000 / format.abtastrate);
+}
+
+std::unique_ptr<Tonausgabe> WavePlayer::oeffneAusgabe(const WavFormat &format)
+{
     const QAudioDevice geraet = QMediaDevices::defaultAudioOutput();
     if (geraet.isNull())
         throw WavFehler("no sound output");
-    const QAudioFormat format = alsAudioFormat(ausgabe);
-    if (!geraet.isFormatSupported(format))
+    const QAudioFormat audioFormat = alsAudioFormat(format);
+    if (!geraet.isFormatSupported(audioFormat))
         throw WavFehler("the sound output cannot play this format");
-    QAudioSink leitung(geraet, format);
-    QIODevice *eingang = leitung.start();
-    if (!eingang || !laeuft(leitung))
-        throw WavFehler("the sound output cannot be opened");
-
-    qint64 frames = 0;
-    for (QByteArray block = wav.lies(EXTERNAL_BUFFER_SIZE); !block.isEmpty();
-         block = wav.lies(EXTERNAL_BUFFER_SIZE)) {
-        if (seite)
-            block = Stereoseite::aufSeite(block, wav.format(), *seite);
-        schreibe(leitung, *eingang, block);
-        frames += block.size() / ausgabe.bytesProFrame();
-    }
-    warteBisGespielt(leitung, frames * 1'000'000 / ausgabe.abtastrate);
-    leitung.stop();
+    return std::make_unique<Geraeteausgabe>(geraet, audioFormat);
 }
 
 } // namespace hilfe

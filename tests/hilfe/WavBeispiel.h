@@ -69,4 +69,13 @@ inline QByteArray abtastwerte16(std::initializer_list<qint16> werte)
     return b;
 }
 
+// Bytes that differ from their neighbours, so a frame out of step shows.
+inline QByteArray muster(qsizetype laenge)
+{
+    QByteArray daten(laenge, '\0');
+    for (qsizetype i = 0; i < laenge; ++i)
+        daten[i] = char(i * 7 % 251);
+    return daten;
+}
+
 } // namespace kardolin_test

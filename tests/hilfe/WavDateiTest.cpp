@@ -9,6 +9,7 @@
 
 using namespace hilfe;
 using kardolin_test::abtastwerte16;
+using kardolin_test::muster;
 using kardolin_test::WavBeispiel;
 
 namespace {
@@ -103,6 +104,37 @@ TEST(WavDatei, KeineSpielbareWavDatei)
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.name);
         EXPECT_EQ(fehlerBeimLesen(fall.datei), fall.grund);
+    }
+}
+
+// The sound output takes whole frames only: a block ends after its last whole
+// frame, and the part frame after it waits for the next block.
+TEST(WavDatei, BloeckeAusGanzenFrames)
+{
+    const struct
+    {
+        const char *name;
+        WavFormat format;
+        qsizetype laenge;
+        qsizetype ganze;
+    } faelle[] = {
+        {"16 Bit mono, gerade", {1, 8000, A::Int16}, 524288, 524288},
+        {"16 Bit mono, ungerade", {1, 8000, A::Int16}, 16001, 16000},
+        {"ein Byte", {1, 8000, A::Int16}, 1, 0},
+        {"leer", {2, 8000, A::Int16}, 0, 0},
+        {"16 Bit stereo, im Frame", {2, 44100, A::Int16}, 19999, 19996},
+        {"16 Bit, 3 Kanäle", {3, 48000, A::Int16}, 524288, 524286},
+        {"16 Bit, 6 Kanäle", {6, 48000, A::Int16}, 524288, 524280},
+        {"Gleitkomma, 3 Kanäle", {3, 48000, A::Float}, 524288, 524280},
+        {"8 Bit mono", {1, 8000, A::UInt8}, 524287, 524287},
+        {"32 Bit stereo, weniger als ein Frame", {2, 8000, A::Int32}, 7, 0},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QByteArray daten = muster(fall.laenge);
+        const Frameblock block = teileInFrames(daten, fall.format);
+        EXPECT_EQ(block.ganzeFrames, daten.left(fall.ganze));
+        EXPECT_EQ(block.teilframe, daten.mid(fall.ganze));
     }
 }
 
