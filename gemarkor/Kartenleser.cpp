@@ -3,6 +3,7 @@
 
 #include "gemarkor/Kartenklassen.h"
 #include "gemarkor/Objektstrom.h"
+#include "gemarkor/daten/LokaleZone.h"
 #include "gemarkor/daten/Vermessungspraktikum.h"
 
 namespace gemarkor {
@@ -305,8 +306,9 @@ quint32 Kartenleser::chronologie()
     }
 }
 
-// A zone record, whose identifier must name a time zone of the system; the
-// place of the identifier.
+// A zone record, whose identifier must name a zone or link of the installed
+// zone database, as every reader of map files requires; the place of the
+// identifier.
 quint32 Kartenleser::zone()
 {
     const quint8 tag = m_strom.byte();
@@ -317,7 +319,7 @@ quint32 Kartenleser::zone()
         const auto index = quint32(m_zonen.size());
         neuesObjekt(Kartenklassen::ZONE, index);
         QByteArray kennung = m_strom.blockUtf();
-        if (!m_zonenpruefer.istBekannt(kennung))
+        if (!LokaleZone::istDatenbankname(kennung))
             m_strom.fehler(QStringLiteral("unknown time zone %1").arg(QString::fromUtf8(kennung)));
         m_strom.erwarte(BLOCKENDE, "the end of a time zone");
         m_zonen.push_back(std::move(kennung));

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "gemarkor/Objektstromleser.h"
-#include "gemarkor/Zonenpruefer.h"
 #include "gemarkor/daten/Datum.h"
 #include "gemarkor/daten/Liste.h"
 #include "gemarkor/daten/Modellklassen.h"
@@ -73,7 +72,6 @@ private:
     quint32 zone();
 
     Objektstromleser m_strom;
-    Zonenpruefer m_zonenpruefer;
     // What the handles of objects name: where model objects are kept,
     // date-times (their instant and the place of their zone), and the zone
     // identifiers of chronologies and zones.

@@ -10,5 +10,5 @@ kardolin_test(karten_vorlagen_test KERN LIBS kardolin_kern SOURCES gemarkor/Kart
 target_compile_definitions(karten_vorlagen_test PRIVATE VTQDUMP="$<TARGET_FILE:vtqdump>")
 add_dependencies(karten_vorlagen_test vtqdump)
 kardolin_test(kartenformat_test KERN LIBS kardolin_kern kardolin_test_kartenauszug
-  SOURCES gemarkor/KartenformatTest.cpp gemarkor/ModifiziertesUtf8Test.cpp gemarkor/ZonenprueferTest.cpp
+  SOURCES gemarkor/KartenformatTest.cpp gemarkor/ModifiziertesUtf8Test.cpp
   gemarkor/TextvorratTest.cpp gemarkor/daten/LokaleZoneTest.cpp)

@@ -24,7 +24,9 @@ public:
     // that, "UTC".
     static QByteArray name(qint64 millis);
 
-    // Whether `name` names a zone or a link of the installed database.
+    // Whether `name` names a zone or a link of the installed database: the
+    // only identifiers a map file may hold. Qt is no judge of that: it takes
+    // any name it cannot find for a POSIX rule ("Mars", "Europe").
     static bool istDatenbankname(QByteArrayView name);
 };
 

@@ -298,8 +298,10 @@ TEST(Kartenformat, zonenkennungenAusDerDateiMuessenZonenBenennen)
         praktikum->getAktiveKarte()->getLaengen().append(laenge(QString(), QString(), 1, Datum{0, zone}));
         EXPECT_EQ(ablehnung(geschrieben(*praktikum)), "") << zone.toStdString();
     }
+    // Qt 6.4 takes a name it cannot find for a POSIX rule; a JVM refuses it.
     for (const QByteArray zone : {"../../../etc/passwd", "", "/etc/passwd", "Europe//Berlin", "Europe/Berlin/",
-                                  "Europe/./Berlin", "Mars/Olympus_Mons", "Europe/Berlin ", "Europe/Berlin\n"}) {
+                                  "Europe/./Berlin", "Mars/Olympus_Mons", "Europe/Berlin ", "Europe/Berlin\n", "Mars",
+                                  "Foo", "XYZ+3", "Europe", "posixrules", "UTC0"}) {
         const auto praktikum = frischesPraktikum();
         praktikum->getAktiveKarte()->getLaengen().append(laenge(QString(), QString(), 1, Datum{0, zone}));
         EXPECT_NE(ablehnung(geschrieben(*praktikum)).find("unknown time zone"), std::string::npos)

@@ -5,6 +5,7 @@
 #include "gemarkor/Kartenformat.h"
 #include "gemarkor/SpeichernLaden.h"
 #include "gemarkor/daten/Laengenmessung.h"
+#include "gemarkor/daten/Vermessungspraktikum.h"
 #include "gemarkor/daten/Vermessungspunkt.h"
 #include "komponenten/tabelle/TabellenModell.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
@@ -441,6 +442,16 @@ TEST_F(SpeichernLadenTest, UnlesbareDateiMeldetNurLadenNichtMoeglich)
     Rueckgaengig::fuegeAktionHinzu(std::make_unique<NamensAktion>());
     // A java.lang.String "hallo" in an object stream.
     const QByteArray fremderStrom = QByteArray::fromHex("aced0005740005") + "hallo";
+    // A measurement whose zone the zone database does not know: Qt would take
+    // the name for a POSIX rule.
+    gemarkor::daten::Vermessungspraktikum marszeit;
+    marszeit.getKarten().append(std::make_shared<gemarkor::daten::Karte>());
+    marszeit.setAktiveKarte(marszeit.getKarten()[0]);
+    marszeit.getKarten()[0]->getLaengen().append(std::make_shared<gemarkor::daten::Laengenmessung>());
+    marszeit.getKarten()[0]->getLaengen()[0]->setDatum(gemarkor::daten::Datum{0, "Mars"});
+    QBuffer marsdatei;
+    marsdatei.open(QIODevice::WriteOnly);
+    gemarkor::Kartenformat::schreibe(marszeit, marsdatei);
     struct Fall
     {
         const char *name;
@@ -450,6 +461,7 @@ TEST_F(SpeichernLadenTest, UnlesbareDateiMeldetNurLadenNichtMoeglich)
         {"Textdatei", pfad(QStringLiteral("text.vtq"))},
         {"abgeschnittene Karte", pfad(QStringLiteral("halb.vtq"))},
         {"Objektstrom eines anderen Programms", pfad(QStringLiteral("fremd.vtq"))},
+        {"unbekannte Zone", pfad(QStringLiteral("mars.vtq"))},
         {"fremde Klasse", QStringLiteral(KARDOLIN_FIXTURES "/bad-unknown-class.vtq")},
         {"Wurzel ist eine Karte", QStringLiteral(KARDOLIN_FIXTURES "/bad-root-karte.vtq")},
         {"leere Datei", QStringLiteral(KARDOLIN_FIXTURES "/bad-empty.vtq")},
@@ -459,6 +471,7 @@ TEST_F(SpeichernLadenTest, UnlesbareDateiMeldetNurLadenNichtMoeglich)
     ASSERT_NO_FATAL_FAILURE(schreibeDatei(faelle[0].datei, "Punkte: A, B\nLänge 12,5\n"));
     ASSERT_NO_FATAL_FAILURE(schreibeDatei(faelle[1].datei, karte.left(karte.size() / 2)));
     ASSERT_NO_FATAL_FAILURE(schreibeDatei(faelle[2].datei, fremderStrom));
+    ASSERT_NO_FATAL_FAILURE(schreibeDatei(faelle[3].datei, marsdatei.data()));
 
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);

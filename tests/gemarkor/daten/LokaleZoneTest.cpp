@@ -1,6 +1,5 @@
 // The zone a new measurement stores is a database name that every reader accepts, whatever TZ holds.
 #include "gemarkor/Kartenformat.h"
-#include "gemarkor/Zonenpruefer.h"
 #include "gemarkor/daten/Laengenmessung.h"
 #include "gemarkor/daten/LokaleZone.h"
 #include "gemarkor/daten/Vermessungspraktikum.h"
@@ -62,7 +61,6 @@ TEST_P(LokaleZoneTest, nenntEineDatenbankzoneMitDemOrtsversatz)
         EXPECT_EQ(datum.zone, QByteArray(fall.name));
     }
     EXPECT_TRUE(LokaleZone::istDatenbankname(datum.zone)) << datum.zone.toStdString();
-    EXPECT_TRUE(Zonenpruefer().istBekannt(datum.zone)) << datum.zone.toStdString();
     // The stored zone shows the measurement at the local time it was made.
     const QDateTime zeitpunkt = QDateTime::fromMSecsSinceEpoch(datum.millis);
     EXPECT_EQ(QTimeZone(datum.zone).offsetFromUtc(zeitpunkt), zeitpunkt.offsetFromUtc()) << datum.zone.toStdString();
@@ -83,16 +81,25 @@ TEST_P(LokaleZoneTest, nenntEineDatenbankzoneMitDemOrtsversatz)
 
 INSTANTIATE_TEST_SUITE_P(Zeitzonen, LokaleZoneTest, ::testing::ValuesIn(FAELLE));
 
+// The names a map file may hold: zones and links of the database, nothing else.
 TEST(LokaleZone, kenntNurNamenDerDatenbank)
 {
-    for (const char *name : {"UTC", "Etc/UTC", "Europe/Berlin", "US/Eastern", "Etc/GMT-14", "Etc/GMT+12",
-                             "America/Argentina/Buenos_Aires", "EST5EDT"})
+    for (const char *name : {"UTC", "Etc/UTC", "GMT", "Zulu", "Europe/Berlin", "US/Eastern", "Etc/GMT-14",
+                             "Etc/GMT+12", "America/Argentina/Buenos_Aires", "America/Port-au-Prince", "EST5EDT"})
         EXPECT_TRUE(LokaleZone::istDatenbankname(name)) << name;
-    // Qt also takes a POSIX rule, a file below the database that is no zone,
-    // or a zone counted with leap seconds; a JVM takes none of them.
-    for (const char *name : {"", "JST-9", "UTC0", "CET-1CEST,M3.5.0,M10.5.0/3", "posixrules", "localtime",
-                             "right/Europe/Berlin", "posix/Europe/Berlin", "zone.tab", "Etc/GMT-15", "Europe"})
-        EXPECT_FALSE(LokaleZone::istDatenbankname(name)) << name;
+    // Qt also takes any name it cannot open as a POSIX rule ("Mars", "Europe"),
+    // a file below the database that is no zone, or a zone counted with leap
+    // seconds; a JVM takes none of them. Paths never name a zone.
+    const QByteArray zuLang(300, 'a');
+    for (const QByteArray &name :
+         {QByteArray(""), QByteArray("Mars"), QByteArray("Foo"), QByteArray("XYZ+3"), QByteArray("Europe"),
+          QByteArray("Mars/Olympus_Mons"), QByteArray("Europe/Atlantis"), QByteArray("JST-9"), QByteArray("UTC0"),
+          QByteArray("CET-1CEST,M3.5.0,M10.5.0/3"), QByteArray("posixrules"), QByteArray("localtime"),
+          QByteArray("right/Europe/Berlin"), QByteArray("posix/Europe/Berlin"), QByteArray("zone.tab"),
+          QByteArray("Etc/GMT-15"), QByteArray("utc"), QByteArray("../../../etc/passwd"),
+          QByteArray("/usr/share/zoneinfo/Europe/Berlin"), QByteArray("Europe/../Europe/Berlin"),
+          QByteArray("Europe//Berlin"), QByteArray("Europe/Berlin "), QByteArray("Europe/Berlin\0x", 15), zuLang})
+        EXPECT_FALSE(LokaleZone::istDatenbankname(name)) << name.toStdString();
 }
 
 } // namespace
