@@ -19,6 +19,10 @@ namespace gemarkor {
 class Kartenformat
 {
 public:
+    // The largest map file that is read: a class's exercise takes some ten
+    // kilobytes, one of 10,000 points about two megabytes.
+    static constexpr qint64 MAX_DATEIGROESSE = qint64(32) << 20;
+
     // Writes the whole stream to `ziel`; fails when `ziel` does.
     static void schreibe(const daten::Vermessungspraktikum &praktikum, QIODevice &ziel);
 

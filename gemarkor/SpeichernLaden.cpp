@@ -8,12 +8,13 @@
 #include "gemarkor/Kartenformat.h"
 #include "gemarkor/Mathematik.h"
 #include "gemarkor/Meldungen.h"
+#include "gemarkor/Objektstrom.h"
 #include "gemarkor/Rueckgaengig.h"
 #include "gemarkor/daten/Vermessungspraktikum.h"
+#include "hilfsklassen/Eingabedatei.h"
 #include "lokalisationsschicht/ProgrammEinstellungen.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -26,18 +27,17 @@ using lokalisationsschicht::ProgrammEinstellungen;
 
 namespace {
 
-// Reads the exercise of a regular file; none on any failure. Devices, pipes
-// and folders are refused before they are opened: reading one could block or
-// never end.
+// Reads the exercise of a map file; none on any failure. Devices, pipes and
+// folders, files too large for a map file and files of another kind are
+// refused before the file is read into memory.
 std::shared_ptr<daten::Vermessungspraktikum> liesPraktikum(const QFileInfo &info)
 {
-    if (!info.isFile())
-        return nullptr;
-    QFile datei(info.filePath());
-    if (!datei.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = hilfsklassen::Eingabedatei::lies(
+        info.filePath(), Kartenformat::MAX_DATEIGROESSE, QByteArrayView(objektstrom::KOPF, sizeof objektstrom::KOPF));
+    if (!bytes)
         return nullptr;
     try {
-        return Kartenformat::lese(datei);
+        return Kartenformat::lese(*bytes);
     } catch (const std::exception &) {
         return nullptr;
     }

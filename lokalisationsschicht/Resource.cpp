@@ -1,10 +1,13 @@
 // The icon registry and the window symbol.
 #include "lokalisationsschicht/Resource.h"
 
+#include "hilfsklassen/Eingabedatei.h"
 #include "hilfsklassen/Funktionen.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QWidget>
 
 #include <array>
@@ -21,6 +24,7 @@ namespace lokalisationsschicht {
 namespace {
 
 using hilfsklassen::BildIcon;
+using hilfsklassen::Eingabedatei;
 
 enum Slot {
 #define KARDOLIN_RESOURCE_SLOT(getter, datei) getter##Slot,
@@ -38,9 +42,26 @@ constexpr std::array<const char *, anzahlSlots> dateien = {
 std::array<BildIcon, anzahlSlots> faecher;
 std::optional<QImage> imageStift;
 
-// The picture of the bare file name `name`: built in first, else the file of
-// that name in the working directory; none when neither exists. A file that
-// cannot be decoded gives the empty icon.
+// A picture from the working directory, where anyone may have put anything:
+// a file too large for an icon, or a picture too large once decoded, is
+// refused before it is decoded (null).
+QImage bildAusDatei(const QString &pfad)
+{
+    std::optional<QByteArray> bytes = Eingabedatei::lies(pfad, Resource::MAX_DATEIGROESSE);
+    if (!bytes)
+        return {};
+    QBuffer puffer(&*bytes);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer);
+    const QSize groesse = leser.size();
+    if (!groesse.isValid() || groesse.width() > Resource::MAX_SEITE || groesse.height() > Resource::MAX_SEITE)
+        return {};
+    return leser.read();
+}
+
+// The picture of the bare file name `name`: built in first, else the regular
+// file of that name in the working directory; none when neither exists. A
+// file that cannot be decoded, or is too large, gives the empty icon.
 std::optional<BildIcon> suche(const QString &name)
 {
     static const bool registriert = (eingebauteBilderRegistrieren(), true);
@@ -50,7 +71,7 @@ std::optional<BildIcon> suche(const QString &name)
         return BildIcon(QImage(eingebaut));
     const QFileInfo datei(QDir::current(), name);
     if (datei.isFile())
-        return BildIcon(QImage(datei.filePath()));
+        return BildIcon(bildAusDatei(datei.filePath()));
     return std::nullopt;
 }
 

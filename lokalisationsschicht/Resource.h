@@ -111,6 +111,12 @@ class Resource
 public:
     Resource() = delete;
 
+    // A picture of the working directory is used only when its file holds at
+    // most MAX_DATEIGROESSE bytes and it is at most MAX_SEITE pixels wide and
+    // high; icons take a few kilobytes and a few dozen pixels.
+    static constexpr qint64 MAX_DATEIGROESSE = qint64(4) << 20;
+    static constexpr int MAX_SEITE = 1024;
+
     static void load();
     // Sets the window's symbol to "logo.png", looked up anew at each call.
     static void createProgrammsymbol(QWidget *window);

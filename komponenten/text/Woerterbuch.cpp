@@ -2,12 +2,12 @@
 #include "komponenten/text/Woerterbuch.h"
 
 #include "gemarkor/Meldungen.h"
+#include "hilfsklassen/Eingabedatei.h"
 #include "komponenten/text/DokumentAusWoertern.h"
 #include "komponenten/text/FalschesWortUnterstreicher.h"
 #include "komponenten/text/HTMLTextFeld.h"
 #include "komponenten/text/KorrekturReaktion.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <QStringDecoder>
 
@@ -35,17 +35,15 @@ QChar kleinbuchstabe(QChar zeichen)
 
 // Appends the lines of the file to `ziel`: UTF-8, a line ends at LF, CR or CRLF,
 // the last line needs no end, every line is kept exactly as written (a byte-order
-// mark at the start included). False when the file cannot be opened or read; the
-// lines that were complete before a read failure stay appended.
+// mark at the start included). False when the file is missing, no regular file,
+// larger than a word list can be, or cannot be read; nothing is appended then.
 bool leseZeilen(const QString &dateiname, QStringList &ziel)
 {
-    QFile datei(dateiname);
-    if (!datei.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = hilfsklassen::Eingabedatei::lies(dateiname, Woerterbuch::MAX_DATEIGROESSE);
+    if (!bytes)
         return false;
-    const QByteArray bytes = datei.readAll();
-    const bool gelesen = datei.error() == QFileDevice::NoError;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    const QString text = utf8(bytes);
+    const QString text = utf8(*bytes);
 
     qsizetype anfang = 0;
     qsizetype i = 0;
@@ -61,10 +59,9 @@ bool leseZeilen(const QString &dateiname, QStringList &ziel)
             ++i;
         anfang = i;
     }
-    // After a read failure the unfinished last line is lost with the rest.
-    if (gelesen && anfang < text.size())
+    if (anfang < text.size())
         ziel.append(text.mid(anfang));
-    return gelesen;
+    return true;
 }
 
 bool enthaelt(const QStringList &liste, const QString &wort)

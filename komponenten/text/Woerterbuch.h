@@ -25,10 +25,14 @@ class Woerterbuch
 public:
     Woerterbuch() = delete;
 
+    // A larger file is not read: full German word lists take a few megabytes.
+    static constexpr qint64 MAX_DATEIGROESSE = qint64(16) << 20;
+
     // A new listener, switched off, owned by the caller. Loads the lists first.
     static std::unique_ptr<KorrekturReaktion> getSpellCheckListener();
-    // Reads both lists and builds the index, once; a missing or unreadable file
-    // ends the reading silently and is never retried.
+    // Reads both lists and builds the index, once; a missing or unreadable file,
+    // or one that is no regular file or too large, ends the reading silently and
+    // is never retried.
     static void init();
     // Whether the word is known: the not-found cache, the found cache, the frequent
     // list, then the one run of the full list that the index gives. Every answer

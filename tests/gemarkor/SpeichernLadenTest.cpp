@@ -9,6 +9,7 @@
 #include "gemarkor/daten/Vermessungspunkt.h"
 #include "komponenten/tabelle/TabellenModell.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
+#include "support/FifoFuerTest.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -462,16 +463,24 @@ TEST_F(SpeichernLadenTest, UnlesbareDateiMeldetNurLadenNichtMoeglich)
         {"abgeschnittene Karte", pfad(QStringLiteral("halb.vtq"))},
         {"Objektstrom eines anderen Programms", pfad(QStringLiteral("fremd.vtq"))},
         {"unbekannte Zone", pfad(QStringLiteral("mars.vtq"))},
+        {"zu groß", pfad(QStringLiteral("gross.vtq"))},
         {"fremde Klasse", QStringLiteral(KARDOLIN_FIXTURES "/bad-unknown-class.vtq")},
         {"Wurzel ist eine Karte", QStringLiteral(KARDOLIN_FIXTURES "/bad-root-karte.vtq")},
         {"leere Datei", QStringLiteral(KARDOLIN_FIXTURES "/bad-empty.vtq")},
         {"Ordner", ordner.path()},
         {"Geraet", QStringLiteral("/dev/zero")},
+        {"FIFO", pfad(QStringLiteral("fifo.vtq"))},
     };
     ASSERT_NO_FATAL_FAILURE(schreibeDatei(faelle[0].datei, "Punkte: A, B\nLänge 12,5\n"));
     ASSERT_NO_FATAL_FAILURE(schreibeDatei(faelle[1].datei, karte.left(karte.size() / 2)));
     ASSERT_NO_FATAL_FAILURE(schreibeDatei(faelle[2].datei, fremderStrom));
     ASSERT_NO_FATAL_FAILURE(schreibeDatei(faelle[3].datei, marsdatei.data()));
+    // A good map with junk behind it, which the reader would ignore: too large
+    // for a map file all the same.
+    ASSERT_NO_FATAL_FAILURE(schreibeDatei(faelle[4].datei, karte));
+    ASSERT_TRUE(QFile::resize(faelle[4].datei, gemarkor::Kartenformat::MAX_DATEIGROESSE + 1));
+    FifoFuerTest fifo(faelle.back().datei);
+    ASSERT_TRUE(fifo.angelegt());
 
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -483,6 +492,7 @@ TEST_F(SpeichernLadenTest, UnlesbareDateiMeldetNurLadenNichtMoeglich)
         EXPECT_EQ(dialoge->informationen(), std::vector<QString>{QStringLiteral("Laden nicht möglich.")});
         EXPECT_TRUE(Zustand::jetzt() == vorher);
     }
+    EXPECT_TRUE(fifo.vonSelbstZurueck());
 }
 
 TEST_F(SpeichernLadenTest, GeladeneVorlageWirdSofortBerechnet)

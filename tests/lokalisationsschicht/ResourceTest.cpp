@@ -2,6 +2,7 @@
 #include "lokalisationsschicht/Resource.h"
 
 #include "gemarkor/Meldungen.h"
+#include "support/FifoFuerTest.h"
 #include "support/SkriptDialoge.h"
 
 #include <QDir>
@@ -138,6 +139,39 @@ TEST_F(ResourceTest, UnlesbaresBildGibtStillEinLeeresIcon)
     EXPECT_TRUE(Resource::getIconMenu().istLeer());
     EXPECT_TRUE(Resource::getIconMenu().icon().isNull());
     EXPECT_TRUE(Resource::getIconPDF().istLeer());
+    EXPECT_FALSE(Resource::getIconAdd().istLeer());
+    nichtsGemeldet();
+}
+
+// Pictures in the working folder are anyone's: one too large, as a file or once
+// decoded, is refused before it is decoded, and nothing but a regular file is
+// opened. Each gives the empty icon, silently; pictures within the limits are used.
+TEST_F(ResourceTest, ZuGrosseOderFremdeDateienGebenStillLeereIcons)
+{
+    constexpr int MAX = Resource::MAX_SEITE;
+    ASSERT_NO_FATAL_FAILURE(legeBildAb("menu.png", MAX + 1, 1, Qt::blue));
+    ASSERT_NO_FATAL_FAILURE(legeBildAb("stift.png", 1, MAX + 1, Qt::blue));
+    ASSERT_NO_FATAL_FAILURE(legeBildAb("hauptmenu.png", MAX, 2, Qt::blue));
+    ASSERT_NO_FATAL_FAILURE(legeBildAb("plang.png", 2, MAX, Qt::blue));
+    // A small picture with junk behind it that makes the file too large.
+    ASSERT_NO_FATAL_FAILURE(legeBildAb("pdf.png", 8, 8, Qt::blue));
+    ASSERT_TRUE(QFile::resize(m_ordner.filePath("pdf.png"), Resource::MAX_DATEIGROESSE + 1));
+    ASSERT_NO_FATAL_FAILURE(legeBildAb("upklein.png", 8, 8, Qt::blue));
+    ASSERT_TRUE(QFile::resize(m_ordner.filePath("upklein.png"), Resource::MAX_DATEIGROESSE));
+    ASSERT_TRUE(QFile::link("/dev/zero", m_ordner.filePath("delete_klein.png")));
+    FifoFuerTest fifo(m_ordner.filePath("plusklein.png"));
+    ASSERT_TRUE(fifo.angelegt());
+
+    Resource::load();
+    EXPECT_TRUE(fifo.vonSelbstZurueck());
+    EXPECT_TRUE(Resource::getIconMenu().istLeer());
+    EXPECT_TRUE(Resource::getIconStift().istLeer());
+    EXPECT_EQ(groesse(Resource::getIconHauptmenu()), QSize(MAX, 2));
+    EXPECT_EQ(groesse(Resource::getIconPlan()), QSize(2, MAX));
+    EXPECT_TRUE(Resource::getIconPDF().istLeer());
+    EXPECT_EQ(groesse(Resource::getIconUpKlein()), QSize(8, 8));
+    EXPECT_TRUE(Resource::getIconDeleteKlein().istLeer());
+    EXPECT_TRUE(Resource::getIconPlusKlein().istLeer());
     EXPECT_FALSE(Resource::getIconAdd().istLeer());
     nichtsGemeldet();
 }

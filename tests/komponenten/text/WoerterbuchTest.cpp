@@ -6,6 +6,7 @@
 #include "komponenten/text/FalschesWortUnterstreicher.h"
 #include "komponenten/text/HTMLTextFeld.h"
 #include "komponenten/text/KorrekturReaktion.h"
+#include "support/FifoFuerTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 using komponenten::text::DokumentAusWoertern;
 using komponenten::text::HTMLTextFeld;
@@ -123,6 +127,55 @@ TEST_F(WoerterbuchTest, EineUnlesbareListeZaehltWieEineFehlende)
     EXPECT_TRUE(Woerterbuch::isLoaded());
     EXPECT_TRUE(Woerterbuch::getTopDictionary().isEmpty());
     EXPECT_FALSE(Woerterbuch::loadWoerterBuecher("top10000.txt", "german.dic"));
+}
+
+// Whatever lies in the working folder under a list's name: a FIFO would block
+// the start for ever, a link to a device or a huge file would fill the memory.
+// Such a file counts as a missing one.
+TEST_F(WoerterbuchTest, NurGewoehnlicheDateienInnerhalbDerGrenzeWerdenGelesen)
+{
+    std::optional<FifoFuerTest> fifo;
+    struct Fall
+    {
+        const char *name;
+        std::function<void()> lege;
+    };
+    const Fall faelle[] = {
+        {"zu groß",
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(schreibe("german.dic", "Haus\n"));
+             ASSERT_TRUE(QFile::resize("german.dic", Woerterbuch::MAX_DATEIGROESSE + 1));
+         }},
+        {"Verweis auf /dev/zero", [] { ASSERT_TRUE(QFile::link("/dev/zero", "german.dic")); }},
+        {"FIFO",
+         [&fifo] {
+             fifo.emplace(QDir::current().filePath("german.dic"));
+             ASSERT_TRUE(fifo->angelegt());
+         }},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Woerterbuch::zuruecksetzenFuerTests();
+        QFile::remove("german.dic");
+        ASSERT_NO_FATAL_FAILURE(fall.lege());
+        ASSERT_NO_FATAL_FAILURE(schreibe("top10000.txt", "der"));
+        Woerterbuch::init();
+        if (fifo) {
+            EXPECT_TRUE(fifo->vonSelbstZurueck());
+            fifo.reset();
+        }
+        EXPECT_TRUE(Woerterbuch::isLoaded());
+        EXPECT_TRUE(Woerterbuch::getDictionary().isEmpty());
+        EXPECT_TRUE(Woerterbuch::getTopDictionary().isEmpty());
+    }
+    // A list at the limit is read.
+    Woerterbuch::zuruecksetzenFuerTests();
+    QFile::remove("german.dic");
+    ASSERT_NO_FATAL_FAILURE(schreibe("german.dic", "Haus\n"));
+    ASSERT_TRUE(QFile::resize("german.dic", Woerterbuch::MAX_DATEIGROESSE));
+    Woerterbuch::init();
+    EXPECT_EQ(Woerterbuch::getDictionary().value(0), QStringLiteral("Haus"));
+    EXPECT_EQ(Woerterbuch::getTopDictionary(), QStringList{"der"});
 }
 
 TEST_F(WoerterbuchTest, OhneHaeufigeWoerterDientDieVolleListeMitIndex)
