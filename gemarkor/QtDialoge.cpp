@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QSettings>
 #include <QTranslator>
 
 namespace gemarkor {
@@ -89,6 +90,12 @@ Dialoge::Antwort QtDialoge::okAbbrechenFrage(const QString &titel, const QString
 std::optional<QString> QtDialoge::dateiWaehlen(DateiModus modus, const QString &titel,
                                                const QString &knopfText, const QString &filter)
 {
+    // Qt's file dialog reads and writes its last folder, history and view in the
+    // settings file that all Qt programs of the user share. The program keeps
+    // nothing between runs: that file is looked for where none can be, so the
+    // dialog finds nothing and its writing fails without a word. Within a run
+    // Qt still opens the dialog in the folder last chosen.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     QFileDialog dialog(nullptr, titel);
     // Qt's own dialog on every platform: a native one may ignore the button
     // text, ask its own overwrite question or add an extension.

@@ -8,8 +8,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace gemarkor {
@@ -150,6 +153,30 @@ TEST_F(QtDialogeTest, AbgebrocheneDateiWahlGibtNichts)
     EXPECT_EQ(dialoge.dateiWaehlen(Dialoge::DateiModus::Oeffnen, "Sicherheiskopie laden", "Laden",
                                    "Gemarkor-Karten (*.vtq)"),
               std::nullopt);
+}
+
+// The file chooser leaves nothing behind for a later run: the folder chosen
+// in it reaches neither Qt's shared settings file nor any other.
+TEST_F(QtDialogeTest, DateiWahlBehaeltNichtsFuerDenNaechstenLauf)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString einstellungen =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/QtProject.conf";
+    const SobaldModal nutzer([&](QWidget *dialog) {
+        static_cast<QFileDialog *>(dialog)->setDirectory(ordner.path());
+        static_cast<QFileDialog *>(dialog)->selectFile(QStringLiteral("karte.vtq"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    ASSERT_TRUE(dialoge.dateiWaehlen(Dialoge::DateiModus::Speichern, "Karte speichern", "Speichern",
+                                     "Gemarkor-Karten (*.vtq)"));
+
+    const QSettings qtEinstellungen(einstellungen, QSettings::IniFormat);
+    const QUrl gewaehlterOrdner = QUrl::fromLocalFile(ordner.path());
+    EXPECT_NE(qtEinstellungen.value("FileDialog/lastVisited").toString(), gewaehlterOrdner.toString());
+    EXPECT_FALSE(qtEinstellungen.value("FileDialog/history").toStringList().contains(gewaehlterOrdner.toString()));
+    const QSettings programmEinstellungen(QSettings::UserScope, QStringLiteral("QtProject"));
+    EXPECT_FALSE(programmEinstellungen.contains("FileDialog/lastVisited"));
 }
 
 } // namespace
