@@ -1,2 +1,2 @@
-# The widget side of the input checkers' key filters.
-kardolin_quellen(kardolin_dienste EingabeBlocker.h EingabeBlocker.cpp)
+# The widget side of the input checkers' key filters, which only the text pane installs.
+kardolin_quellen(kardolin_bausteine EingabeBlocker.h EingabeBlocker.cpp)

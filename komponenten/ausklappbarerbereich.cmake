@@ -1,2 +1,2 @@
 # The collapsible section with its banded header.
-kardolin_quellen(kardolin_kit AusklappbarerBereich.h AusklappbarerBereich.cpp)
+kardolin_quellen(kardolin_bausteine AusklappbarerBereich.h AusklappbarerBereich.cpp)

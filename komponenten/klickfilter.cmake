@@ -1,2 +1,2 @@
 # Presses and clicks of a widget reported with their click count.
-kardolin_quellen(kardolin_kit Klickfilter.h Klickfilter.cpp)
+kardolin_quellen(kardolin_bausteine Klickfilter.h Klickfilter.cpp)

@@ -1,2 +1,2 @@
 # Tests of the collapsible section.
-kardolin_test(ausklappbarerbereich_test GUI LIBS kardolin_kit SOURCES komponenten/AusklappbarerBereichTest.cpp)
+kardolin_test(ausklappbarerbereich_test GUI LIBS kardolin_bausteine SOURCES komponenten/AusklappbarerBereichTest.cpp)

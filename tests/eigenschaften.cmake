@@ -1,2 +1,2 @@
 # Tests of the property view.
-kardolin_test(eigenschaften_test GUI LIBS kardolin_kit SOURCES komponenten/EigenschaftenDarstellungTest.cpp)
+kardolin_test(eigenschaften_test GUI LIBS kardolin_bausteine SOURCES komponenten/EigenschaftenDarstellungTest.cpp)

@@ -6,4 +6,4 @@ kardolin_test(kardolin_werte_test KERN LIBS kardolin_kern kardolin_test_dialoge
           hilfsklassen/TextBufferTest.cpp hilfsklassen/KleineWerteTest.cpp hilfe/WavDateiTest.cpp
           hilfsklassen/EingabedateiTest.cpp)
 # The WAV player, without a sound card.
-kardolin_test(kardolin_wiedergabe_test GUI LIBS kardolin_dienste SOURCES hilfe/WavePlayerTest.cpp)
+kardolin_test(kardolin_wiedergabe_test GUI LIBS kardolin_bausteine SOURCES hilfe/WavePlayerTest.cpp)

@@ -1,6 +1,8 @@
-// Tests of the program entry: the start steps, the start task and a command line that changes nothing.
+// Tests of the program entry: the start steps, the start task, a command line that changes nothing
+// and the libraries the started program loads.
 #include "ProgrammUmgebung.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -54,6 +56,39 @@ TEST(Befehlszeile, WirdNichtGelesenAuchNichtVonQt)
     programm.kill();
     programm.waitForFinished(5000);
     EXPECT_FALSE(programm.readAllStandardError().contains("keine"));
+}
+
+// The program carries only what its windows use: the kit's sound player and
+// the other components that no window creates stay out of it, and with them Qt
+// Multimedia, Qt Network and the sound server's library, which would otherwise
+// be loaded at every start.
+TEST(Programmstart, LaedtKeineBibliothekenDerUngenutztenBausteine)
+{
+    QProcess programm;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    programm.setProcessEnvironment(umgebung);
+    programm.setWorkingDirectory(QDir::tempPath());
+    programm.start(QStringLiteral(KARDOLIN_PROGRAMM), {});
+    ASSERT_TRUE(programm.waitForStarted(5000));
+    // The platform plugin comes with the application object, after every
+    // library that the program itself needs has been loaded.
+    QFile abbild(QStringLiteral("/proc/%1/maps").arg(programm.processId()));
+    QByteArray geladen;
+    const bool gestartet = QTest::qWaitFor(
+        [&] {
+            if (!abbild.open(QIODevice::ReadOnly))
+                return false;
+            geladen = abbild.readAll();
+            abbild.close();
+            return geladen.contains("libqoffscreen");
+        },
+        10000);
+    programm.kill();
+    programm.waitForFinished(5000);
+    ASSERT_TRUE(gestartet);
+    for (const char *bibliothek : {"libQt6Multimedia", "libQt6Network", "libpulse"})
+        EXPECT_FALSE(geladen.contains(bibliothek)) << bibliothek;
 }
 
 } // namespace
