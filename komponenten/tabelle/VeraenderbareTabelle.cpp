@@ -671,7 +671,11 @@ bool VeraenderbareTabelle::tastaturVerarbeitungImEditor(QKeyEvent *ereignis)
                 }
             }
             waehleZelle(zeile, spalte);
-            editCellAt(zeile, spalte);
+            // What is typed into the cell that Tab opens replaces its text, as a
+            // key typed into a selected cell does ("0" and then "-3" is -3).
+            if (editCellAt(zeile, spalte))
+                if (text::HTMLTextFeld *feld = getEditorFeld())
+                    feld->selectAll();
         }
         return true;
     }

@@ -398,7 +398,10 @@ TEST_F(BedienungTest, EineTasteErsetztDenTextDerGewaehltenZelle)
     starte();
     ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
     ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"E", "Ecke"}));
-    ASSERT_NO_FATAL_FAILURE(zeile(WINKEL, {"F", "E", "G", "90", "15"}));
+    // Tab opens the next cell with its text selected, so "-45" replaces the
+    // new angle's 0 instead of making the refused "0-45".
+    ASSERT_NO_FATAL_FAILURE(zeile(WINKEL, {"F", "E", "G", "-45", "15"}));
+    EXPECT_EQ(gemarkor::Gemarkordaten::getWinkel().at(0)->getGrad(), -45);
     ASSERT_NO_FATAL_FAILURE(zeile(LAENGEN, {"E", "F", "25,4"}));
     ASSERT_NO_FATAL_FAILURE(zeile(KOORDINIERUNGEN, {"L1", "A", "B"}));
 
@@ -409,7 +412,7 @@ TEST_F(BedienungTest, EineTasteErsetztDenTextDerGewaehltenZelle)
         {PUNKTE, 1, Eingabemethode, u"Ecke", u"Ölweg", u"Ölweg"},
         {PUNKTE, 1, Doppelklick, u"Ölweg", u" 3", u"Ölweg 3"},
         {WINKEL, 0, Taste, u"F", u"P1", u"P1"},
-        {WINKEL, 3, Taste, u"90", u"-45", u"-45"},
+        {WINKEL, 3, Taste, u"-45", u"90", u"90"},
         {WINKEL, 4, Taste, u"15", u"7", u"7"},
         {WINKEL, 4, Doppelklick, u"7", u"5", u"75"},
         {LAENGEN, 1, Taste, u"F", u"Ä", u"Ä"},
@@ -425,7 +428,7 @@ TEST_F(BedienungTest, EineTasteErsetztDenTextDerGewaehltenZelle)
         ASSERT_NO_FATAL_FAILURE(klickeTab(eingabe.tab));
         ASSERT_NO_FATAL_FAILURE(gibEin(tabelle(eingabe.tab), eingabe));
     }
-    EXPECT_EQ(gemarkor::Gemarkordaten::getWinkel().at(0)->getGrad(), -45);
+    EXPECT_EQ(gemarkor::Gemarkordaten::getWinkel().at(0)->getGrad(), 90);
     EXPECT_EQ(gemarkor::Gemarkordaten::getLaengen().at(0)->getLaenge(), 10.5);
 
     // The readings of a measuring line, in its dialog: a new reading, which
