@@ -144,6 +144,21 @@ protected:
                                 Qt::NoModifier);
     }
 
+    // Prints the drawing's sheet through its print button into a PDF file,
+    // the print dialog confirmed; returns the file's path.
+    QString druckeInPdf(gemarkor::PolygonZeichnung &zeichnung)
+    {
+        const QString pdf = pfad(QStringLiteral("blatt.pdf"));
+        dialoge->beimDruckdialog([pdf](QPrinter &drucker) {
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(pdf);
+        });
+        dialoge->druckeBeiDialog(true);
+        QTest::mouseClick(zeichnung.getBlatt()->getWerkzeugleiste()->findChild<komponenten::VButton *>(),
+                          Qt::LeftButton);
+        return pdf;
+    }
+
     // One click selects the cell of the first row, which is opened as the case
     // says; the text is typed where the window's typing goes, and Enter ends it.
     static void gibEin(VeraenderbareTabelle &t, const Eingabe &eingabe)
@@ -512,14 +527,7 @@ TEST_F(BedienungTest, NichtBerechenbarePunkteWerdenNichtGezeichnet)
     EXPECT_EQ(farbigePixel(flaeche->grab(ecke).toImage()), 0);
 
     // ... and on paper, where the sheet is printed at its true size.
-    const QString pdf = pfad(QStringLiteral("blatt.pdf"));
-    dialoge->beimDruckdialog([&pdf](QPrinter &drucker) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(pdf);
-    });
-    dialoge->druckeBeiDialog(true);
-    QTest::mouseClick(zeichnung->getBlatt()->getWerkzeugleiste()->findChild<komponenten::VButton *>(),
-                      Qt::LeftButton);
+    const QString pdf = druckeInPdf(*zeichnung);
     const double hundertstelZentimeterProPixel = 100 / komponenten::DinBlatt::pixelProZentimeter(96);
     const QRect eckeAufDemBlatt(flaeche->mapTo(zeichnung->getBlatt()->getDinBlatt(), ecke.topLeft()), ecke.size());
     const QRect eckeAufPapier(
@@ -921,14 +929,7 @@ TEST_F(BedienungTest, BlattUndAusdruckZeigenDenDateinamenNachSpeichernUnter)
     ASSERT_TRUE(QFileInfo::exists(pfad(QStringLiteral("feld.vtq"))));
     EXPECT_EQ(mitte->text().toStdString(), "feld.vtq");
 
-    const QString pdf = pfad(QStringLiteral("blatt.pdf"));
-    dialoge->beimDruckdialog([&pdf](QPrinter &drucker) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(pdf);
-    });
-    dialoge->druckeBeiDialog(true);
-    QTest::mouseClick(zeichnung->getBlatt()->getWerkzeugleiste()->findChild<komponenten::VButton *>(),
-                      Qt::LeftButton);
+    const QString pdf = druckeInPdf(*zeichnung);
     const std::optional<QString> text = pdfText(pdf);
     if (!text)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";

@@ -38,18 +38,23 @@ TEST_F(StartTest, StartaufgabeZeigtDasErsteFensterAusDerEreignisschleife)
     EXPECT_EQ(fenster->windowTitle(), gemarkor::Daten::SPEICHERTITEL_PRAEFIX + QStringLiteral("karte.vtq"));
 }
 
+// Starts the real program on the offscreen platform in the temporary folder.
+void starte(QProcess &programm, const QStringList &argumente = {})
+{
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    programm.setProcessEnvironment(umgebung);
+    programm.setWorkingDirectory(QDir::tempPath());
+    programm.start(QStringLiteral(KARDOLIN_PROGRAMM), argumente);
+}
+
 // Qt would end the program at once on an unknown platform plugin; the program
 // never lets its command line reach Qt, so it keeps running until it is stopped.
 TEST(Befehlszeile, WirdNichtGelesenAuchNichtVonQt)
 {
     QProcess programm;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    programm.setProcessEnvironment(umgebung);
-    programm.setWorkingDirectory(QDir::tempPath());
-    programm.start(QStringLiteral(KARDOLIN_PROGRAMM),
-                   {QStringLiteral("-platform"), QStringLiteral("keine"), QStringLiteral("-style"),
-                    QStringLiteral("keiner"), QStringLiteral("-reverse"), QStringLiteral("karte.vtq")});
+    starte(programm, {QStringLiteral("-platform"), QStringLiteral("keine"), QStringLiteral("-style"),
+                      QStringLiteral("keiner"), QStringLiteral("-reverse"), QStringLiteral("karte.vtq")});
     ASSERT_TRUE(programm.waitForStarted(5000));
     EXPECT_FALSE(programm.waitForFinished(1500)) << programm.readAllStandardError().toStdString();
     EXPECT_EQ(programm.state(), QProcess::Running);
@@ -65,11 +70,7 @@ TEST(Befehlszeile, WirdNichtGelesenAuchNichtVonQt)
 TEST(Programmstart, LaedtKeineBibliothekenDerUngenutztenBausteine)
 {
     QProcess programm;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    programm.setProcessEnvironment(umgebung);
-    programm.setWorkingDirectory(QDir::tempPath());
-    programm.start(QStringLiteral(KARDOLIN_PROGRAMM), {});
+    starte(programm);
     ASSERT_TRUE(programm.waitForStarted(5000));
     // The platform plugin comes with the application object, after every
     // library that the program itself needs has been loaded.
