@@ -19,6 +19,7 @@
 #include "komponenten/text/HTMLTextFeld.h"
 
 #include "komponenten/Klickfolge.h"
+#include "support/ArbeitsordnerFuerTest.h"
 #include "support/PdfSeiten.h"
 #include "support/SobaldModal.h"
 #include "support/SpracheFuerTest.h"
@@ -29,7 +30,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QPointF>
 #include <QFile>
 #include <QFileDialog>
@@ -39,7 +39,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPrinter>
-#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -765,10 +764,8 @@ TEST_F(BedienungTest, EnterInEinerFrageBehaeltDieArbeit)
 // on. Nothing reaches Qt's signal code (this test program has no net there).
 TEST_F(BedienungTest, EinScheiternderBefehlWirdGemeldetUndDasFensterArbeitetWeiter)
 {
-    // The error log is written to the working folder: the scratch folder here.
-    const QString vorher = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
-    const auto zurueck = qScopeGuard([&vorher] { QDir::setCurrent(vorher); });
+    // The error log is written to the working folder.
+    const ArbeitsordnerFuerTest arbeitsordner;
     starte();
     ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
     ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"E"}));
@@ -810,7 +807,7 @@ TEST_F(BedienungTest, EinScheiternderBefehlWirdGemeldetUndDasFensterArbeitetWeit
         const QStringList protokoll = gemarkor::Meldungen::getNonUserMessages();
         EXPECT_EQ(protokoll.size(), 1);
         EXPECT_TRUE(protokoll.join(QString()).contains(QStringLiteral("Dialog kaputt")));
-        EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("ErrorLogfile.txt"))));
+        EXPECT_TRUE(QFile::exists(arbeitsordner.filePath(QStringLiteral("ErrorLogfile.txt"))));
     }
     dialoge->beimAufruf(nullptr);
     EXPECT_TRUE(fenster().isVisible());

@@ -5,11 +5,10 @@
 #include "komponenten/Erzeuge.h"
 #include "komponenten/VButton.h"
 #include "lokalisationsschicht/Resource.h"
+#include "support/ArbeitsordnerFuerTest.h"
 #include "support/Widgethilfen.h"
 
-#include <QDir>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -52,9 +51,6 @@ class AusklappbarerBereichTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ordner.isValid());
-        vorher = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(ordner.path()));
         const std::pair<const char *, Qt::GlobalColor> bilder[] = {
             {"upklein.png", Qt::red}, {"plusklein.png", Qt::green},
             {"delete_klein.png", Qt::blue}, {"upmittel.png", Qt::yellow}};
@@ -68,7 +64,6 @@ protected:
     void TearDown() override
     {
         Resource::zuruecksetzenFuerTests();
-        QDir::setCurrent(vorher);
     }
 
     static QColor iconFarbe(const VButton *knopf)
@@ -76,8 +71,7 @@ protected:
         return knopf->icon().pixmap(8, 8).toImage().pixelColor(4, 4);
     }
 
-    QTemporaryDir ordner;
-    QString vorher;
+    ArbeitsordnerFuerTest ordner;
 };
 
 } // namespace

@@ -2,12 +2,12 @@
 #include "lokalisationsschicht/Resource.h"
 
 #include "gemarkor/Meldungen.h"
+#include "support/ArbeitsordnerFuerTest.h"
 #include "support/FifoFuerTest.h"
 #include "support/SkriptDialoge.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -23,15 +23,11 @@ class ResourceTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_ordner.isValid());
-        m_vorher = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_ordner.path()));
         Resource::zuruecksetzenFuerTests();
         gemarkor::Meldungen::zuruecksetzenFuerTests();
     }
     void TearDown() override
     {
-        QDir::setCurrent(m_vorher);
         Resource::zuruecksetzenFuerTests();
         gemarkor::Meldungen::zuruecksetzenFuerTests();
     }
@@ -50,8 +46,7 @@ protected:
         EXPECT_TRUE(gemarkor::Meldungen::getNonUserMessages().isEmpty());
     }
 
-    QTemporaryDir m_ordner;
-    QString m_vorher;
+    ArbeitsordnerFuerTest m_ordner;
     kardolin_test::SkriptDialogeInstalliert m_dialoge;
 };
 
@@ -134,7 +129,7 @@ TEST_F(ResourceTest, UnlesbaresBildGibtStillEinLeeresIcon)
     ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
     kaputt.write("kein Bild");
     kaputt.close();
-    ASSERT_TRUE(QDir(m_ordner.path()).mkdir("pdf.png")); // a folder is no picture either
+    ASSERT_TRUE(QDir(m_ordner.pfad()).mkdir("pdf.png")); // a folder is no picture either
     Resource::load();
     EXPECT_TRUE(Resource::getIconMenu().istLeer());
     EXPECT_TRUE(Resource::getIconMenu().icon().isNull());

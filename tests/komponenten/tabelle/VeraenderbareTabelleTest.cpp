@@ -8,12 +8,12 @@
 #include "komponenten/VToolbar.h"
 #include "komponenten/tabelle/ProtokollModell.h"
 #include "komponenten/text/HTMLTextFeld.h"
+#include "support/ArbeitsordnerFuerTest.h"
 #include "support/SkriptDialoge.h"
 #include "support/Zellenmaus.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -22,7 +22,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -38,14 +37,7 @@ namespace {
 class VeraenderbareTabelleTest : public ::testing::Test
 {
 protected:
-    // Failures go to the error log file in the working directory: a folder of the test's own.
-    void SetUp() override
-    {
-        gemarkor::Meldungen::zuruecksetzenFuerTests();
-        vorher = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(ordner.path()));
-    }
-    void TearDown() override { QDir::setCurrent(vorher); }
+    void SetUp() override { gemarkor::Meldungen::zuruecksetzenFuerTests(); }
 
     void baue()
     {
@@ -139,8 +131,8 @@ protected:
         return !panel->findChild<QLabel *>()->isVisible() && knopf(QStringLiteral("Schrift vergrößern"))->isVisible();
     }
 
-    QTemporaryDir ordner;
-    QString vorher;
+    // Failures go to the error log file in the working directory.
+    ArbeitsordnerFuerTest ordner;
     kardolin_test::SkriptDialogeInstalliert dialoge;
     kardolin_test::HilfeModell modell{5, 3};
     VeraenderbareTabelle *tabelle = nullptr;

@@ -6,6 +6,7 @@
 #include "komponenten/text/FalschesWortUnterstreicher.h"
 #include "komponenten/text/HTMLTextFeld.h"
 #include "komponenten/text/KorrekturReaktion.h"
+#include "support/ArbeitsordnerFuerTest.h"
 #include "support/FifoFuerTest.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -34,16 +34,12 @@ class WoerterbuchTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ordner.isValid());
-        vorher = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(ordner.path()));
         Woerterbuch::zuruecksetzenFuerTests();
     }
 
     void TearDown() override
     {
         Woerterbuch::zuruecksetzenFuerTests();
-        QDir::setCurrent(vorher);
     }
 
     void schreibe(const QString &name, const QByteArray &inhalt)
@@ -61,8 +57,7 @@ protected:
         Woerterbuch::init();
     }
 
-    QTemporaryDir ordner;
-    QString vorher;
+    ArbeitsordnerFuerTest ordner;
 };
 
 QStringList woerter(const QString &text)
