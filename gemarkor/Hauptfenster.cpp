@@ -145,17 +145,19 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
 
 void Hauptfenster::closeEvent(QCloseEvent *ereignis)
 {
-    beendeZellbearbeitung();
-    if (Rueckgaengig::isVeraenderungen()
-        && Dialoge::aktuell().jaNeinFrage(QStringLiteral("Schließen?"),
-                                          QStringLiteral("Es existieren ungespeicherte Änderungen. Trotzdem schließen?"))
-               != Dialoge::Antwort::Ja) {
-        ereignis->ignore();
-        return;
-    }
-    ereignis->accept();
-    deleteLater();
-    QCoreApplication::quit();
+    // The window stays unless the close goes through, also when it fails.
+    ereignis->ignore();
+    Befehl::fuehreAus([this, ereignis] {
+        beendeZellbearbeitung();
+        if (Rueckgaengig::isVeraenderungen()
+            && Dialoge::aktuell().jaNeinFrage(
+                   QStringLiteral("Schließen?"), QStringLiteral("Es existieren ungespeicherte Änderungen. Trotzdem schließen?"))
+                   != Dialoge::Antwort::Ja)
+            return;
+        ereignis->accept();
+        deleteLater();
+        QCoreApplication::quit();
+    });
 }
 
 } // namespace gemarkor

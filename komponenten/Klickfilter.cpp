@@ -1,6 +1,8 @@
 // Reports the presses and clicks that a widget receives, each with its click count.
 #include "komponenten/Klickfilter.h"
 
+#include "gemarkor/Befehl.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -11,6 +13,8 @@ Klickfilter::Klickfilter(QWidget &beobachtet) : QObject(&beobachtet)
     beobachtet.installEventFilter(this);
 }
 
+// What a press or click sets off (an input help, a menu) runs as a command of
+// the user: a failure is told and never crosses Qt's event code.
 bool Klickfilter::eventFilter(QObject *beobachtet, QEvent *ereignis)
 {
     switch (ereignis->type()) {
@@ -18,13 +22,14 @@ bool Klickfilter::eventFilter(QObject *beobachtet, QEvent *ereignis)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto &maus = *static_cast<QMouseEvent *>(ereignis);
-        emit gedrueckt(maus, zaehler.gedrueckt(maus.button(), maus.position().toPoint(), maus.timestamp()));
+        const int anzahl = zaehler.gedrueckt(maus.button(), maus.position().toPoint(), maus.timestamp());
+        gemarkor::Befehl::fuehreAus([&] { emit gedrueckt(maus, anzahl); });
         break;
     }
     case QEvent::MouseButtonRelease: {
         const auto &maus = *static_cast<QMouseEvent *>(ereignis);
         if (const std::optional<int> anzahl = zaehler.losgelassen(maus.button(), maus.position().toPoint()))
-            emit geklickt(maus, *anzahl);
+            gemarkor::Befehl::fuehreAus([&] { emit geklickt(maus, *anzahl); });
         break;
     }
     default:

@@ -770,7 +770,8 @@ TEST_F(BedienungTest, EinScheiternderBefehlWirdGemeldetUndDasFensterArbeitetWeit
     ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
     ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {"E"}));
     dialoge->beimAufruf([](const SkriptDialoge::Aufruf &aufruf) {
-        if (aufruf.art == SkriptDialoge::Art::DateiWaehlen || aufruf.art == SkriptDialoge::Art::Druckdialog)
+        if (aufruf.art == SkriptDialoge::Art::DateiWaehlen || aufruf.art == SkriptDialoge::Art::Druckdialog
+            || aufruf.titel == QStringLiteral("Schließen?"))
             throw std::runtime_error("Dialog kaputt: " + aufruf.titel.toStdString());
     });
     const auto menueintrag = [](const QString &text) {
@@ -797,6 +798,8 @@ TEST_F(BedienungTest, EinScheiternderBefehlWirdGemeldetUndDasFensterArbeitetWeit
              }
              FAIL() << "no print button";
          }},
+        // The close request asks about the unsaved point; the window stays.
+        {"Schließen des Fensters", [] { fenster().close(); }},
     };
     for (const auto &[was, befehl] : befehle) {
         SCOPED_TRACE(was);

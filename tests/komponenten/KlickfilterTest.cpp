@@ -2,10 +2,15 @@
 #include "komponenten/Klickfilter.h"
 
 #include "komponenten/Klickfolge.h"
+#include "gemarkor/Meldungen.h"
+#include "support/ArbeitsordnerFuerTest.h"
+#include "support/SkriptDialoge.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using komponenten::Klickfilter;
 
@@ -50,4 +55,24 @@ TEST(Klickfilter, ZaehltDruckeUndKlickeEinerFolgeUndReichtSieWeiter)
     const auto pause = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
     kardolin_test::klickfolge(flaeche, {5, 5}, 1, 10000 + 300 + pause);
     EXPECT_EQ(protokoll.geklickt.last(), 1);
+}
+
+// What a press or a click sets off may fail (a model's input help, say): the
+// user is told, the log has it, and the widget still gets its press.
+TEST(Klickfilter, EinScheiternderKlickWirdGemeldet)
+{
+    kardolin_test::SkriptDialogeInstalliert dialoge;
+    const ArbeitsordnerFuerTest arbeitsordner; // for the error log
+    gemarkor::Meldungen::zuruecksetzenFuerTests();
+    Flaeche flaeche;
+    auto *filter = new Klickfilter(flaeche);
+    const auto scheitere = [](const QMouseEvent &, int) { throw std::runtime_error("Hilfe kaputt"); };
+    QObject::connect(filter, &Klickfilter::gedrueckt, scheitere);
+    QObject::connect(filter, &Klickfilter::geklickt, scheitere);
+
+    EXPECT_NO_THROW(kardolin_test::klickfolge(flaeche, {5, 5}, 1, 10000));
+    EXPECT_EQ(flaeche.druecke, 1);
+    EXPECT_EQ(dialoge->informationen(),
+              (std::vector<QString>{QStringLiteral("Ausführen nicht möglich."), QStringLiteral("Ausführen nicht möglich.")}));
+    EXPECT_EQ(gemarkor::Meldungen::getNonUserMessages().size(), 2);
 }
