@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
 
 namespace gemarkor::daten {
 
@@ -15,34 +17,54 @@ namespace {
 
 const QByteArray DATENBANK = QByteArrayLiteral("/usr/share/zoneinfo/");
 
-// Every zone and link name of the database, sorted. tzdata.zi is the whole
-// database as text: a zone line reads "Z <name> ...", a link line
-// "L <target> <name>".
+// The zone used where the local one has no name in the database. Qt and a JVM
+// know it without any database, so a file written on a machine without one
+// loads again.
+const QByteArray UTC = QByteArrayLiteral("UTC");
+
+// The database as text, read once: tzdata.zi; a zone line reads
+// "Z <name> ...", a link line "L <target> <name>".
+struct Datenbank
+{
+    std::mutex sperre;
+    QString liste = QString::fromLatin1(DATENBANK + "tzdata.zi");
+    std::optional<QList<QByteArray>> namen;
+};
+
+Datenbank &datenbank()
+{
+    static Datenbank d;
+    return d;
+}
+
+// Every zone and link name of the database, sorted; none without the list.
 const QList<QByteArray> &datenbanknamen()
 {
-    static const QList<QByteArray> namen = [] {
+    Datenbank &d = datenbank();
+    const std::lock_guard<std::mutex> gesperrt(d.sperre);
+    if (!d.namen) {
         QList<QByteArray> gelesen;
-        QFile datei(QString::fromLatin1(DATENBANK + "tzdata.zi"));
-        if (!datei.open(QIODevice::ReadOnly))
-            return gelesen;
-        while (!datei.atEnd()) {
-            const QList<QByteArray> teile = datei.readLine().trimmed().split(' ');
-            if (teile.size() >= 2 && teile.front() == "Z")
-                gelesen.append(teile.at(1));
-            else if (teile.size() >= 3 && teile.front() == "L")
-                gelesen.append(teile.at(2));
+        QFile datei(d.liste);
+        if (datei.open(QIODevice::ReadOnly)) {
+            while (!datei.atEnd()) {
+                const QList<QByteArray> teile = datei.readLine().trimmed().split(' ');
+                if (teile.size() >= 2 && teile.front() == "Z")
+                    gelesen.append(teile.at(1));
+                else if (teile.size() >= 3 && teile.front() == "L")
+                    gelesen.append(teile.at(2));
+            }
         }
         std::sort(gelesen.begin(), gelesen.end());
-        return gelesen;
-    }();
-    return namen;
+        d.namen = std::move(gelesen);
+    }
+    return *d.namen;
 }
 
 // A database zone that is `versatz` seconds ahead of UTC at the instant.
 QByteArray zoneMitVersatz(int versatz, qint64 millis)
 {
     if (versatz == 0)
-        return QByteArrayLiteral("UTC");
+        return UTC;
     // The Etc zones count the other way: "Etc/GMT-2" is two hours ahead.
     if (versatz % 3600 == 0) {
         const QByteArray etc = QByteArrayLiteral("Etc/GMT") + (versatz > 0 ? '-' : '+')
@@ -55,15 +77,25 @@ QByteArray zoneMitVersatz(int versatz, qint64 millis)
         if (QTimeZone(name).offsetFromUtc(zeitpunkt) == versatz)
             return name;
     }
-    return QByteArrayLiteral("UTC");
+    return UTC;
 }
 
 } // namespace
 
 bool LokaleZone::istDatenbankname(QByteArrayView name)
 {
+    if (name == UTC)
+        return true;
     const QList<QByteArray> &namen = datenbanknamen();
     return std::binary_search(namen.begin(), namen.end(), name);
+}
+
+void LokaleZone::setzeDatenbankFuerTests(const QString &liste)
+{
+    Datenbank &d = datenbank();
+    const std::lock_guard<std::mutex> gesperrt(d.sperre);
+    d.liste = liste.isEmpty() ? QString::fromLatin1(DATENBANK + "tzdata.zi") : liste;
+    d.namen.reset();
 }
 
 QByteArray LokaleZone::name(qint64 millis)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <QtGlobal>
 
 namespace gemarkor::daten {
@@ -24,10 +25,15 @@ public:
     // that, "UTC".
     static QByteArray name(qint64 millis);
 
-    // Whether `name` names a zone or a link of the installed database: the
-    // only identifiers a map file may hold. Qt is no judge of that: it takes
-    // any name it cannot find for a POSIX rule ("Mars", "Europe").
+    // Whether `name` names a zone or a link of the installed database, or is
+    // "UTC", which needs none: the only identifiers a map file may hold. Qt is
+    // no judge of that: it takes any name it cannot find for a POSIX rule
+    // ("Mars", "Europe").
     static bool istDatenbankname(QByteArrayView name);
+
+    // Reads the database's list of names from `liste` from now on (the
+    // installed one when empty); for tests of a machine without it.
+    static void setzeDatenbankFuerTests(const QString &liste);
 };
 
 } // namespace gemarkor::daten

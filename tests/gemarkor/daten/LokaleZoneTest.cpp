@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,22 @@ const Fall FAELLE[] = {
     {"Mars/Olympus_Mons", "UTC"},
 };
 
+// A new measurement, saved and loaded: the same.
+void speichertUndLaedtEineNeueMessung()
+{
+    Vermessungspraktikum praktikum;
+    auto karte = std::make_shared<Karte>();
+    praktikum.getKarten().append(karte);
+    praktikum.setAktiveKarte(karte);
+    karte->getLaengen().append(std::make_shared<Laengenmessung>());
+    QBuffer datei;
+    datei.open(QIODevice::WriteOnly);
+    Kartenformat::schreibe(praktikum, datei);
+    std::shared_ptr<Vermessungspraktikum> gelesen;
+    ASSERT_NO_THROW(gelesen = Kartenformat::lese(datei.data()));
+    EXPECT_EQ(gelesen->getAktiveKarte()->getLaengen()[0]->getDatum(), karte->getLaengen()[0]->getDatum());
+}
+
 class LokaleZoneTest : public ::testing::TestWithParam<Fall>
 {
 };
@@ -65,18 +82,7 @@ TEST_P(LokaleZoneTest, nenntEineDatenbankzoneMitDemOrtsversatz)
     const QDateTime zeitpunkt = QDateTime::fromMSecsSinceEpoch(datum.millis);
     EXPECT_EQ(QTimeZone(datum.zone).offsetFromUtc(zeitpunkt), zeitpunkt.offsetFromUtc()) << datum.zone.toStdString();
 
-    // New measurements, save, load: the same.
-    Vermessungspraktikum praktikum;
-    auto karte = std::make_shared<Karte>();
-    praktikum.getKarten().append(karte);
-    praktikum.setAktiveKarte(karte);
-    karte->getLaengen().append(std::make_shared<Laengenmessung>());
-    QBuffer datei;
-    datei.open(QIODevice::WriteOnly);
-    Kartenformat::schreibe(praktikum, datei);
-    std::shared_ptr<Vermessungspraktikum> gelesen;
-    ASSERT_NO_THROW(gelesen = Kartenformat::lese(datei.data()));
-    EXPECT_EQ(gelesen->getAktiveKarte()->getLaengen()[0]->getDatum(), karte->getLaengen()[0]->getDatum());
+    ASSERT_NO_FATAL_FAILURE(speichertUndLaedtEineNeueMessung());
 }
 
 INSTANTIATE_TEST_SUITE_P(Zeitzonen, LokaleZoneTest, ::testing::ValuesIn(FAELLE));
@@ -100,6 +106,20 @@ TEST(LokaleZone, kenntNurNamenDerDatenbank)
           QByteArray("/usr/share/zoneinfo/Europe/Berlin"), QByteArray("Europe/../Europe/Berlin"),
           QByteArray("Europe//Berlin"), QByteArray("Europe/Berlin "), QByteArray("Europe/Berlin\0x", 15), zuLang})
         EXPECT_FALSE(LokaleZone::istDatenbankname(name)) << name.toStdString();
+}
+
+// A machine without the database's list of names (no tzdata) stores "UTC",
+// which needs none, and reads its own files again; other names it cannot
+// check are refused.
+TEST(LokaleZone, OhneDatenbankBleibtDieEigeneDateiLesbar)
+{
+    const ZeitzoneFuerTest zeitzone("Europe/Berlin");
+    LokaleZone::setzeDatenbankFuerTests(QStringLiteral("/nicht/vorhanden/tzdata.zi"));
+    const auto zurueck = qScopeGuard([] { LokaleZone::setzeDatenbankFuerTests({}); });
+    EXPECT_EQ(Datum::jetzt().zone, QByteArray("UTC"));
+    EXPECT_TRUE(LokaleZone::istDatenbankname("UTC"));
+    EXPECT_FALSE(LokaleZone::istDatenbankname("Europe/Berlin"));
+    ASSERT_NO_FATAL_FAILURE(speichertUndLaedtEineNeueMessung());
 }
 
 } // namespace
