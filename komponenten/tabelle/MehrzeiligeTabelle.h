@@ -47,7 +47,8 @@ class TabellenModell;
 // Editing starts on a double click or a typed key (F2 too). A typed key that
 // starts it replaces the cell's text, as in a spreadsheet; a double click, F2 or
 // the program opens the editor with the cursor after the text (the editable
-// table's Tab selects the text of the cell it opens, so typing replaces it too). The change notice of
+// table's Tab and new rows select the text of the cell they open, so typing
+// replaces it too). The change notice of
 // the model (its reset) cancels a running edit without storing the text. A
 // finished edit is committed by hand: read the field's text, close the editor,
 // then hand the text to the model's setValueAt, whose change notice then resets a

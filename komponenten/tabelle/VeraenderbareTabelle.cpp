@@ -402,6 +402,13 @@ void VeraenderbareTabelle::aktualisiere(QObject *, const QVariant &)
 
 // --- rows ---
 
+void VeraenderbareTabelle::bearbeiteZumUeberschreiben(int row, int column)
+{
+    if (editCellAt(row, column))
+        if (text::HTMLTextFeld *feld = getEditorFeld())
+            feld->selectAll();
+}
+
 void VeraenderbareTabelle::zeileHinzufuegen()
 {
     TabellenModell *modell = getErweitertesTabellenModell();
@@ -417,7 +424,7 @@ void VeraenderbareTabelle::zeileHinzufuegen()
     const int letzte = model()->rowCount() - 1;
     if (letzte >= 0 && (model()->index(letzte, 0).flags() & Qt::ItemIsEditable)) {
         waehleZelle(letzte, 0);
-        editCellAt(letzte, 0);
+        bearbeiteZumUeberschreiben(letzte, 0);
     }
     if (modell->getRowCount() > 0)
         berechneZeilenHoehe(modell->getRowCount() - 1);
@@ -671,11 +678,7 @@ bool VeraenderbareTabelle::tastaturVerarbeitungImEditor(QKeyEvent *ereignis)
                 }
             }
             waehleZelle(zeile, spalte);
-            // What is typed into the cell that Tab opens replaces its text, as a
-            // key typed into a selected cell does ("0" and then "-3" is -3).
-            if (editCellAt(zeile, spalte))
-                if (text::HTMLTextFeld *feld = getEditorFeld())
-                    feld->selectAll();
+            bearbeiteZumUeberschreiben(zeile, spalte);
         }
         return true;
     }

@@ -160,6 +160,10 @@ private:
     // (no event then): the model shows the row and hears of the click.
     void klicke(int row, int column, QMouseEvent *ereignis);
     text::HTMLTextFeld *bereiteEditorFuerHilfeVor(int row, int column);
+    // Starts editing the cell that a new row or Tab leads to, its text selected:
+    // what is typed replaces it, as a key typed into a selected cell does (a
+    // reading's "0" and then "-3" is -3, not the refused "0-3").
+    void bearbeiteZumUeberschreiben(int row, int column);
     QAction *aktion(const QIcon &icon, void (VeraenderbareTabelle::*arbeit)());
     VButton *zoomKnopf(const QIcon &icon, const QString &tipp, void (VeraenderbareTabelle::*arbeit)());
 

@@ -446,11 +446,11 @@ TEST_F(BedienungTest, EineTasteErsetztDenTextDerGewaehltenZelle)
     EXPECT_EQ(gemarkor::Gemarkordaten::getLaengen().at(0)->getLaenge(), 10.5);
 
     // The readings of a measuring line, in its dialog: a new reading, which
-    // takes the line's two points, its editor closed again, then typed into.
+    // takes the line's two points, the first replaced as it opens, then typed into.
     const Eingabe imDialog[] = {
         {0, 3, Taste, u"0", u"-3", u"-3"},
         {0, 2, Taste, u"0", u"0,25", u"0,25"},
-        {0, 0, Eingabemethode, u"A", u"Ü", u"Ü"},
+        {0, 0, Eingabemethode, u"C", u"Ü", u"Ü"},
         {0, 1, Doppelklick, u"ß", u"2", u"ß2"},
     };
     VeraenderbareTabelle &linien = tabelle(KOORDINIERUNGEN);
@@ -460,7 +460,8 @@ TEST_F(BedienungTest, EineTasteErsetztDenTextDerGewaehltenZelle)
         ASSERT_NE(angaben, nullptr);
         QTest::mouseClick(angaben->getButtonAdd(), Qt::LeftButton);
         ASSERT_TRUE(angaben->isEditing());
-        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("C"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
         for (const Eingabe &eingabe : imDialog) {
             SCOPED_TRACE(eingabe.getippt.toString().toStdString());
             ASSERT_NO_FATAL_FAILURE(gibEin(*angaben, eingabe));
