@@ -2,22 +2,31 @@
 #include "hilfsklassen/Eingabedatei.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace hilfsklassen {
 
 std::optional<QByteArray> Eingabedatei::lies(const QString &pfad, qint64 hoechstens, QByteArrayView kopf)
 {
-    // Asked before opening: opening a FIFO blocks until someone writes to it.
-    const QFileInfo info(pfad);
-    if (!info.isFile() || info.size() > hoechstens)
+    // Opened without waiting (opening a FIFO to read waits for a writer), then
+    // what was opened is checked, not the path: nothing put in its place
+    // between a check and the opening is read.
+    const int handle = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
         return std::nullopt;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    QFile datei;
+    if (!datei.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
         return std::nullopt;
-    // The size of what was opened, which may have changed since; no more
-    // than that is read, even if the file grows meanwhile.
-    const qint64 groesse = datei.size();
+    }
+    struct stat art = {};
+    if (::fstat(handle, &art) != 0 || !S_ISREG(art.st_mode))
+        return std::nullopt;
+    // No more than the size found is read, even if the file grows meanwhile.
+    const qint64 groesse = art.st_size;
     if (groesse > hoechstens || groesse < kopf.size())
         return std::nullopt;
     QByteArray bytes = datei.read(kopf.size());

@@ -65,7 +65,7 @@ TEST_F(EingabedateiTest, liestNurGewoehnlicheDateienInnerhalbDerGrenzeMitIhremKo
     }
 }
 
-TEST_F(EingabedateiTest, eineFifoWirdNichtGeoeffnet)
+TEST_F(EingabedateiTest, eineFifoWirdOhneWartenAbgelehnt)
 {
     FifoFuerTest fifo(pfad("fifo"));
     ASSERT_TRUE(fifo.angelegt());
