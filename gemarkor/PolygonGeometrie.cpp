@@ -27,14 +27,19 @@ QPoint ganz(const Punkt &p)
 }
 
 // The screen position of a model position; none when the position has no
-// finite coordinates. A traverse step from a point onto itself (a length of
-// 0, say) leaves not-a-number: such a point, line end or reading is not
-// drawn, rather than piling up in the surface's top left corner.
+// finite coordinates, or when turning huge ones gives no number (infinity
+// minus infinity). A traverse step from a point onto itself (a length of 0,
+// say) leaves not-a-number: such a point, line end or reading is not drawn,
+// rather than piling up in the surface's top left corner. An infinite screen
+// coordinate of finite ones is held at the edge when it is made whole.
 std::optional<Punkt> bildpunkt(const Punkt &modell, const ZeichnungsAnsicht &ansicht)
 {
     if (!std::isfinite(modell.getX()) || !std::isfinite(modell.getY()))
         return std::nullopt;
-    return ansicht.transformierterPunkt(modell);
+    const Punkt bild = ansicht.transformierterPunkt(modell);
+    if (std::isnan(bild.getX()) || std::isnan(bild.getY()))
+        return std::nullopt;
+    return bild;
 }
 
 // The last point with that name: unlike every other look-up of the program

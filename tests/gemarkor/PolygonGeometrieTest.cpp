@@ -263,6 +263,19 @@ TEST_F(PolygonGeometrieTest, riesigeKoordinatenWerdenGehalten)
     EXPECT_EQ(zeichnung(), marke(MAX, MIN, MAX, MIN + 10, "weit"));
 }
 
+// Finite coordinates so large that the turned view subtracts one infinity
+// from another have no screen position either: the point is not drawn,
+// rather than put in the top left corner.
+TEST_F(PolygonGeometrieTest, wasGedrehtKeineZahlErgibtWirdNichtGezeichnet)
+{
+    punkt("A", Punkt(0, 0));
+    const double gross = std::numeric_limits<double>::max();
+    punkt("weit", Punkt(gross, gross));
+    ansicht.zoome(10);
+    ansicht.drehe(1);
+    EXPECT_EQ(zeichnung(), marke(298, 298, 310, 310, "A"));
+}
+
 // A traverse step from a point onto itself leaves not-a-number, and a map
 // file may hold infinities: a point, a line end, the closing point or a
 // reading without finite coordinates draws nothing, and the rest stays.
