@@ -7,6 +7,7 @@
 #include "komponenten/Klickfolge.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 #include "komponenten/text/HTMLTextFeld.h"
+#include "support/TabelleImFenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -124,10 +125,7 @@ class EingabeHilfeListenerImZelleneditor : public ::testing::Test
 protected:
     void SetUp() override
     {
-        tabelle = new VeraenderbareTabelle(&modell);
-        panel.reset(tabelle->getPanel());
-        panel->resize(500, 400);
-        panel->show();
+        tabelle = kardolin_test::zeigeTabelle(modell, panel);
         ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
     }
 

@@ -4,6 +4,7 @@
 #include "eingabehilfen/EingabeHilfeFenster.h"
 #include "eingabehilfen/Testhilfen.h"
 #include "komponenten/text/HTMLTextFeld.h"
+#include "support/TabelleImFenster.h"
 #include "support/Zellenmaus.h"
 
 #include <QApplication>
@@ -21,10 +22,7 @@ class TabellenEingabeHilfe : public ::testing::Test
 protected:
     void SetUp() override
     {
-        tabelle = new VeraenderbareTabelle(&modell);
-        panel.reset(tabelle->getPanel());
-        panel->resize(500, 400);
-        panel->show();
+        tabelle = kardolin_test::zeigeTabelle(modell, panel);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
     }
 

@@ -10,6 +10,7 @@
 #include "komponenten/text/HTMLTextFeld.h"
 #include "support/ArbeitsordnerFuerTest.h"
 #include "support/SkriptDialoge.h"
+#include "support/TabelleImFenster.h"
 #include "support/Zellenmaus.h"
 
 #include <QApplication>
@@ -41,10 +42,7 @@ protected:
 
     void baue()
     {
-        tabelle = new VeraenderbareTabelle(&modell);
-        panel.reset(tabelle->getPanel());
-        panel->resize(500, 400);
-        panel->show();
+        tabelle = kardolin_test::zeigeTabelle(modell, panel);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
         modell.nimmProtokoll();
     }
