@@ -1,5 +1,5 @@
 # Tests of the program entry, the main window, the main menu and the map file commands.
-kardolin_test(programm_test GUI LIBS kardolin_shell kardolin_test_dialoge kardolin_test_pdf
+kardolin_test(programm_test GUI LIBS kardolin_shell kardolin_test_dialoge kardolin_test_pdf kardolin_test_kartenauszug
   SOURCES gemarkor/StartTest.cpp gemarkor/HauptfensterTest.cpp gemarkor/HauptMenuTest.cpp
           gemarkor/SpeichernLadenTest.cpp gemarkor/BedienungTest.cpp)
 if(TARGET programm_test)

@@ -1,6 +1,7 @@
 // The kit's table widget whose text cells wrap over several lines and whose rows grow to fit them.
 #include "komponenten/tabelle/MehrzeiligeTabelle.h"
 
+#include "gemarkor/Befehl.h"
 #include "hilfsklassen/Funktionen.h"
 #include "komponenten/Bildschirmschrift.h"
 #include "komponenten/Erzeuge.h"
@@ -123,6 +124,9 @@ MehrzeiligeTabelle::MehrzeiligeTabelle(TabellenModell *model, QWidget *parent)
     verticalHeader()->hide();
     setItemDelegate(cellEditor);
     setModel(model);
+    // After Qt's own handling of the reset, which clears the current cell and
+    // the selection without a notice.
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &MehrzeiligeTabelle::merkeAuswahl);
     connect(model, &QAbstractItemModel::modelReset, this, &MehrzeiligeTabelle::tableChanged);
 
     verticalHeader()->setMinimumSectionSize(1);
@@ -234,7 +238,38 @@ void MehrzeiligeTabelle::tableChanged()
 {
     uebernahmeOffen = false;
     sortiereZeilen();
+    stelleAuswahlWiederHer();
     alleZeilenVeraltet();
+}
+
+void MehrzeiligeTabelle::merkeAuswahl()
+{
+    const QModelIndex aktuell = currentIndex();
+    gemerkteZelle.reset();
+    if (aktuell.isValid())
+        gemerkteZelle = QPoint(aktuell.column(), aktuell.row());
+    gemerkteAuswahl.clear();
+    for (const QItemSelectionRange &bereich : selectionModel()->selection())
+        gemerkteAuswahl.append(QRect(QPoint(bereich.left(), bereich.top()), QPoint(bereich.right(), bereich.bottom())));
+}
+
+void MehrzeiligeTabelle::stelleAuswahlWiederHer()
+{
+    const int zeilen = model()->rowCount();
+    const int spalten = model()->columnCount();
+    const auto zelle = [this, zeilen, spalten](QPoint ort) {
+        return model()->index(std::min(ort.y(), zeilen - 1), std::min(ort.x(), spalten - 1));
+    };
+    QItemSelection auswahl;
+    if (zeilen > 0 && spalten > 0) {
+        for (const QRect &bereich : std::as_const(gemerkteAuswahl))
+            auswahl.select(zelle(bereich.topLeft()), zelle(bereich.bottomRight()));
+    }
+    const QModelIndex aktuell = gemerkteZelle && zeilen > 0 && spalten > 0 ? zelle(*gemerkteZelle) : QModelIndex();
+    gemerkteZelle.reset();
+    gemerkteAuswahl.clear();
+    selectionModel()->setCurrentIndex(aktuell, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(auswahl, QItemSelectionModel::ClearAndSelect);
 }
 
 // The rows are shown in another order by moving the sections of the row
@@ -261,12 +296,12 @@ void MehrzeiligeTabelle::sortiereZeilen()
     viewport()->update();
 }
 
-int MehrzeiligeTabelle::zeileDarunter(int row) const
+int MehrzeiligeTabelle::zeileDaneben(int row, int schritt) const
 {
     const int stelle = verticalHeader()->visualIndex(row);
-    if (stelle < 0 || stelle + 1 >= model()->rowCount())
+    if (stelle < 0 || stelle + schritt < 0 || stelle + schritt >= model()->rowCount())
         return -1;
-    return verticalHeader()->logicalIndex(stelle + 1);
+    return verticalHeader()->logicalIndex(stelle + schritt);
 }
 
 // A table that nobody sees would measure for nothing: each tab of the main
@@ -490,6 +525,8 @@ bool MehrzeiligeTabelle::editCellAt(int row, int column)
 bool MehrzeiligeTabelle::edit(const QModelIndex &index, EditTrigger trigger, QEvent *ereignis)
 {
     const bool schonOffen = isEditing();
+    if (trigger == QAbstractItemView::AnyKeyPressed && !schonOffen && !selectionModel()->isSelected(index))
+        return false;
     cellEditor->setTextErsetzen(trigger == QAbstractItemView::AnyKeyPressed);
     const bool bearbeitet = QTableView::edit(index, trigger, ereignis);
     cellEditor->setTextErsetzen(false);
@@ -528,7 +565,7 @@ void MehrzeiligeTabelle::closeEditor(QWidget *editor, QAbstractItemDelegate::End
     const int column = getEditingColumn();
     QTableView::closeEditor(editor, hint);
     if (TabellenModell *modell = getErweitertesTabellenModell())
-        modell->setValueAt(text, row, column);
+        gemarkor::Befehl::fuehreAus([modell, &text, row, column] { modell->setValueAt(text, row, column); });
 }
 
 // --- selection ---
@@ -585,7 +622,7 @@ void MehrzeiligeTabelle::leereAusgewaehlteZellen()
 void MehrzeiligeTabelle::keyPressEvent(QKeyEvent *ereignis)
 {
     if (ereignis->key() == Qt::Key_Delete && ereignis->modifiers() == Qt::NoModifier) {
-        leereAusgewaehlteZellen();
+        gemarkor::Befehl::fuehreAus([this] { leereAusgewaehlteZellen(); });
         return;
     }
     QTableView::keyPressEvent(ereignis);

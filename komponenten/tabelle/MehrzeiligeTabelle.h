@@ -48,12 +48,19 @@ class TabellenModell;
 // starts it replaces the cell's text, as in a spreadsheet; a double click, F2 or
 // the program opens the editor with the cursor after the text (the editable
 // table's Tab and new rows select the text of the cell they open, so typing
-// replaces it too). The change notice of
-// the model (its reset) cancels a running edit without storing the text. A
-// finished edit is committed by hand: read the field's text, close the editor,
-// then hand the text to the model's setValueAt, whose change notice then resets a
-// view that no longer holds an editor. DELETE empties the selected cells through
-// setValueAt(""), row by row, except yes/no cells.
+// replaces it too). A key opens only the current cell, and only while it is
+// selected: typing goes where the user sees the selection, never into a cell
+// that Qt made current on its own (as it does with the first cell when the
+// table gets the focus), and a key no cell takes selects nothing. The change
+// notice of the model (its reset) cancels a running edit without storing the
+// text, and keeps the current cell and the selection where they were, held to
+// the rows and columns that are left, so that the next key goes on from there.
+// A finished edit is committed by hand: read the field's text, close the
+// editor, then hand the text to the model's setValueAt, whose change notice
+// then resets a view that no longer holds an editor. DELETE empties the
+// selected cells through setValueAt(""), row by row, except yes/no cells. The
+// commit and DELETE run as commands of the user (gemarkor::Befehl): a model
+// that fails there is logged and told, and the table goes on.
 //
 // A model whose isAutoSortable() says yes has its rows sorted by the table: a
 // click on a column header orders them by that column, ascending, the next one
@@ -119,8 +126,9 @@ public:
     QList<int> getSelectedColumns() const;
     // The lowest selected row, -1 when none.
     int getSelectedRow() const;
-    // The row shown right below the row, -1 under the last one shown.
-    int zeileDarunter(int row) const;
+    // The row shown `schritt` places below the row (above it when negative), -1
+    // beyond the first or last one shown.
+    int zeileDaneben(int row, int schritt) const;
     // The cell becomes the current cell and the only selected one, in view.
     void waehleZelle(int row, int column);
 
@@ -140,10 +148,14 @@ public:
 
 protected:
     // The answer to the model's change notice: the view has already dropped a
-    // running edit and its selection; all rows are measured again.
+    // running edit and its selection; the current cell and the selection are
+    // set again, and all rows are measured again.
     virtual void tableChanged();
 
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *ereignis) override;
+    // Qt would make the next cell whose text begins with the key current, and
+    // the next key would then be typed into it.
+    void keyboardSearch(const QString &) override {}
     void commitData(QWidget *editor) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent *ereignis) override;
@@ -159,6 +171,10 @@ private:
     void addRowHightChangedListeners();
     // Shows the rows in the order of the header's sort column, when there is one.
     void sortiereZeilen();
+    // Before the model's reset: the current cell and the selection, which the
+    // reset clears, to be set again after it.
+    void merkeAuswahl();
+    void stelleAuswahlWiederHer();
     // All rows need measuring: at once while the table is visible, otherwise
     // when it is first painted or printed.
     void alleZeilenVeraltet();
@@ -201,6 +217,10 @@ private:
     bool messungOffen = false;
     // Set by commitData of the text editor; closeEditor then commits by hand.
     bool uebernahmeOffen = false;
+    // The current cell (x column, y row) and the selected blocks of cells at
+    // the model's last reset.
+    std::optional<QPoint> gemerkteZelle;
+    QList<QRect> gemerkteAuswahl;
 };
 
 } // namespace komponenten::tabelle

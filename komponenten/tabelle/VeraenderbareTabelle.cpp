@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -502,15 +503,17 @@ void VeraenderbareTabelle::zeilenauswahlGeaendert()
     if (zeilen == ausgewaehlteZeilen)
         return;
     ausgewaehlteZeilen = zeilen;
-    TabellenModell *modell = getErweitertesTabellenModell();
-    modell->onSelectionChanged(!zeilen.isEmpty());
     const bool gueltig = !zeilen.isEmpty() && zeilen.first() < model()->rowCount();
-    if (gueltig && zeilen.size() == 1)
-        modell->show(zeilen.first());
     for (VButton *knopf : {buttonDelete, buttonUp, buttonDown}) {
         if (knopf != nullptr)
             knopf->setEnabled(gueltig);
     }
+    Befehl::fuehreAus([this, &zeilen, gueltig] {
+        TabellenModell *modell = getErweitertesTabellenModell();
+        modell->onSelectionChanged(!zeilen.isEmpty());
+        if (gueltig && zeilen.size() == 1)
+            modell->show(zeilen.first());
+    });
 }
 
 // --- mouse ---
@@ -544,11 +547,11 @@ void VeraenderbareTabelle::mouseReleaseEvent(QMouseEvent *ereignis)
         break;
     case Qt::MiddleButton:
         waehleZeile(zeile);
-        zeigeEingabeHilfe(zeile, spalte, *ereignis);
+        Befehl::fuehreAus([this, zeile, spalte, ereignis] { zeigeEingabeHilfe(zeile, spalte, *ereignis); });
         break;
     case Qt::RightButton:
         waehleZeile(zeile);
-        onRightKlick(zeile, spalte, ereignis);
+        Befehl::fuehreAus([this, zeile, spalte, ereignis] { onRightKlick(zeile, spalte, ereignis); });
         break;
     default:
         break;
@@ -566,6 +569,12 @@ void VeraenderbareTabelle::klicke(int row, int column, QMouseEvent *ereignis)
 
 void VeraenderbareTabelle::keyPressEvent(QKeyEvent *ereignis)
 {
+    const bool tab = ereignis->key() == Qt::Key_Tab || ereignis->key() == Qt::Key_Backtab;
+    if (tab && !(ereignis->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        && !isEditing()) {
+        tabOhneEditor(ereignis->key() == Qt::Key_Tab);
+        return;
+    }
     const QModelIndex zelle = currentIndex();
     const bool druecken = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter
                           || ereignis->key() == Qt::Key_Space;
@@ -662,37 +671,69 @@ QDialog *VeraenderbareTabelle::zeigeHilfedialog(std::shared_ptr<eingabehilfen::E
 
 bool VeraenderbareTabelle::tastaturVerarbeitungImEditor(QKeyEvent *ereignis)
 {
-    TabellenModell *modell = getErweitertesTabellenModell();
-    if (ereignis->key() == Qt::Key_Tab) {
-        if (isEditing()) {
-            int zeile = getEditingRow();
-            int spalte = getEditingColumn() + 1;
-            // The next row is the one shown below once the text is stored.
-            stopCellEditing();
-            if (spalte >= model()->columnCount()) {
-                spalte = 0;
-                zeile = zeileDarunter(zeile);
-                if (zeile == -1) {
-                    zeile = modell->getRowCount();
-                    modell->insertAt(zeile);
-                }
-            }
-            waehleZelle(zeile, spalte);
-            bearbeiteZumUeberschreiben(zeile, spalte);
-        }
+    if (ereignis->key() == Qt::Key_Tab || ereignis->key() == Qt::Key_Backtab) {
+        if (isEditing())
+            tabImEditor(ereignis->key() == Qt::Key_Tab);
         return true;
     }
     if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
         const int spalte = getEditingColumn();
-        if (modell->istMehrzeilig(spalte) && !(ereignis->modifiers() & Qt::ControlModifier))
+        if (getErweitertesTabellenModell()->istMehrzeilig(spalte) && !(ereignis->modifiers() & Qt::ControlModifier))
             return false;
         const int zeile = getEditingRow();
         stopCellEditing();
-        if (const int darunter = zeileDarunter(zeile); darunter != -1)
+        if (const int darunter = zeileDaneben(zeile, 1); darunter != -1)
             waehleZelle(darunter, spalte);
         return true;
     }
     return false;
+}
+
+QModelIndex VeraenderbareTabelle::tabZiel(int row, int column, bool vorwaerts)
+{
+    const int spalten = model()->columnCount();
+    if (vorwaerts) {
+        if (column + 1 < spalten)
+            return model()->index(row, column + 1);
+        int darunter = zeileDaneben(row, 1);
+        if (darunter == -1) {
+            TabellenModell *modell = getErweitertesTabellenModell();
+            darunter = modell->getRowCount();
+            modell->insertAt(darunter);
+        }
+        return model()->index(darunter, 0);
+    }
+    if (column > 0)
+        return model()->index(row, column - 1);
+    const int darueber = zeileDaneben(row, -1);
+    return darueber == -1 ? model()->index(row, column) : model()->index(darueber, spalten - 1);
+}
+
+void VeraenderbareTabelle::tabImEditor(bool vorwaerts)
+{
+    Befehl::fuehreAus([this, vorwaerts] {
+        // The cell is found from the shown order once the text is stored.
+        const int zeile = getEditingRow();
+        const int spalte = getEditingColumn();
+        stopCellEditing();
+        const QModelIndex ziel = tabZiel(zeile, spalte, vorwaerts);
+        waehleZelle(ziel.row(), ziel.column());
+        if (ziel.row() != zeile || ziel.column() != spalte)
+            bearbeiteZumUeberschreiben(ziel.row(), ziel.column());
+    });
+}
+
+void VeraenderbareTabelle::tabOhneEditor(bool vorwaerts)
+{
+    Befehl::fuehreAus([this, vorwaerts] {
+        const QModelIndex zelle = currentIndex();
+        if (zelle.isValid()) {
+            const QModelIndex ziel = tabZiel(zelle.row(), zelle.column(), vorwaerts);
+            waehleZelle(ziel.row(), ziel.column());
+        } else if (model()->rowCount() > 0) {
+            waehleZelle(verticalHeader()->logicalIndex(0), 0);
+        }
+    });
 }
 
 // --- font zoom ---

@@ -39,10 +39,17 @@ namespace komponenten::tabelle {
 //   "Keine Tabellendaten vorhanden." (unless hinweisLeertabelleAnzeigen() says no);
 //   the choice is made on every change notice of the model;
 // - while a cell is being edited, Tab stores it and edits the next cell (after
-//   the last cell of the last row in a new row); Enter stores it and selects the
-//   cell below, except in a multi-line column, where Ctrl+Enter does that and
-//   Enter breaks the line;
+//   the last cell of the last row in a new row), Shift+Tab the cell before;
+//   Enter stores it and selects the cell below, except in a multi-line column,
+//   where Ctrl+Enter does that and Enter breaks the line;
+// - without an open cell, Tab and Shift+Tab select the next or the previous
+//   cell in the same way (Tab from the last cell of the last row in a new row),
+//   the first cell when none is current;
 // - Enter or Space on a button-styled cell presses it, as a left click does.
+//
+// What the user sets off here and what the model then does runs as a command
+// of the user (gemarkor::Befehl): the tool-bar buttons, the menus, the clicks,
+// Tab and the selection's notice to the model.
 //
 // Views show getPanel(), never the bare table. The panel holds the table as a Qt
 // child: deleting the panel deletes the table. The model belongs to the caller
@@ -160,6 +167,14 @@ private:
     // (no event then): the model shows the row and hears of the click.
     void klicke(int row, int column, QMouseEvent *ereignis);
     text::HTMLTextFeld *bereiteEditorFuerHilfeVor(int row, int column);
+    // The cell that Tab (vorwaerts) or Shift+Tab leads to from (row, column),
+    // in the order the cells are shown: after the last cell of the last row the
+    // first cell of a row that the model adds; before the first cell, the cell
+    // itself.
+    QModelIndex tabZiel(int row, int column, bool vorwaerts);
+    // Tab or Shift+Tab with the cell editor open or without it.
+    void tabImEditor(bool vorwaerts);
+    void tabOhneEditor(bool vorwaerts);
     // Starts editing the cell that a new row or Tab leads to, its text selected:
     // what is typed replaces it, as a key typed into a selected cell does (a
     // reading's "0" and then "-3" is -3, not the refused "0-3").

@@ -33,6 +33,7 @@ public:
     using ProtokollModell::ProtokollModell;
     std::shared_ptr<eingabehilfen::EingabeHilfe> getEingabeHilfe(int row, int column) const override
     {
+        scheitereBei("getEingabeHilfe");
         if (row == 1 && column == 1)
             return textHilfe;
         if (row == 2 && column == 0)

@@ -1,5 +1,5 @@
 // End-to-end test: a user types a closed square into the real window, computes it, saves it and loads it again.
-#include "ProgrammUmgebung.h"
+#include "Hauptfensterbedienung.h"
 
 #include "gemarkor/Kartenformat.h"
 #include "gemarkor/PolygonGeometrie.h"
@@ -25,6 +25,7 @@
 #include "support/SpracheFuerTest.h"
 #include "support/ZeitzoneFuerTest.h"
 #include "support/Zellenmaus.h"
+#include "Kartenauszug.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -39,11 +40,13 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -57,8 +60,6 @@ namespace {
 using gemarkor::Gemarkor;
 using gemarkor::Hauptfenster;
 using komponenten::tabelle::VeraenderbareTabelle;
-
-enum Tab { PUNKTE = 0, WINKEL = 1, LAENGEN = 2, KOORDINIERUNGEN = 3, POLYGON = 4, FEHLER = 5 };
 
 // How the user opens a selected cell for typing: with the first character of
 // the text, as a key or as an input method's text (a composed letter), or by a
@@ -78,30 +79,10 @@ struct Eingabe
 
 // The user's numbers are German, as are the program's texts: the tests run in
 // the locale of a German desktop.
-class BedienungTest : public ProgrammUmgebung
+class BedienungTest : public Hauptfensterbedienung
 {
 protected:
     SpracheFuerTest deutsch{"de_DE.UTF-8"};
-
-    static Hauptfenster &fenster() { return *Gemarkor::getHauptdialog(); }
-
-    static void aktiviere(Hauptfenster &f)
-    {
-        QApplication::setActiveWindow(&f);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    }
-
-    static void klickeTab(int tab)
-    {
-        QTabBar *leiste = fenster().getKarten()->tabBar();
-        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(tab).center());
-        ASSERT_EQ(fenster().getKarten()->currentIndex(), tab);
-    }
-
-    static VeraenderbareTabelle &tabelle(int tab)
-    {
-        return *fenster().getKarten()->widget(tab)->findChild<VeraenderbareTabelle *>();
-    }
 
     // Adds a row with the add button and types its cells from the first on,
     // Tab between them and Enter after the last (or the last left open).
@@ -141,21 +122,6 @@ protected:
         for (QChar zeichen : text)
             QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key(zeichen.toUpper().unicode()), QString(zeichen),
                                 Qt::NoModifier);
-    }
-
-    // Prints the drawing's sheet through its print button into a PDF file,
-    // the print dialog confirmed; returns the file's path.
-    QString druckeInPdf(gemarkor::PolygonZeichnung &zeichnung)
-    {
-        const QString pdf = pfad(QStringLiteral("blatt.pdf"));
-        dialoge->beimDruckdialog([pdf](QPrinter &drucker) {
-            drucker.setOutputFormat(QPrinter::PdfFormat);
-            drucker.setOutputFileName(pdf);
-        });
-        dialoge->druckeBeiDialog(true);
-        QTest::mouseClick(zeichnung.getBlatt()->getWerkzeugleiste()->findChild<komponenten::VButton *>(),
-                          Qt::LeftButton);
-        return pdf;
     }
 
     // One click selects the cell of the first row, which is opened as the case
@@ -228,21 +194,6 @@ protected:
         };
         for (const auto &[tab, zellen] : zeilen)
             ASSERT_NO_FATAL_FAILURE(zeile(tab, zellen));
-    }
-
-    // Replaces the text of a cell as a user does: a double click opens the
-    // editor on the old text, Ctrl+A selects it, the keys replace it, Enter.
-    static void ersetze(int tab, int zeile, int spalte, const QString &text)
-    {
-        ASSERT_NO_FATAL_FAILURE(klickeTab(tab));
-        VeraenderbareTabelle &t = tabelle(tab);
-        doppelklickeZelle(t, zeile, spalte);
-        QWidget *feld = t.getEditorFeld();
-        ASSERT_NE(feld, nullptr);
-        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(feld, text);
-        QTest::keyClick(feld, Qt::Key_Return);
-        ASSERT_FALSE(t.isEditing());
     }
 
     // A double click with `knopf` on the drawing, which is shown first.
@@ -517,13 +468,6 @@ TEST_F(BedienungTest, NichtBerechenbarePunkteWerdenNichtGezeichnet)
     // Nothing but white in the top left corner of the surface, on the screen ...
     QWidget *flaeche = zeichnung->getZeichenflaeche();
     const QRect ecke(0, 0, 150, 150);
-    const auto farbigePixel = [](const QImage &bild) {
-        int anzahl = 0;
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x)
-                anzahl += qGray(bild.pixel(x, y)) < 200;
-        return anzahl;
-    };
     EXPECT_EQ(farbigePixel(flaeche->grab(ecke).toImage()), 0);
 
     // ... and on paper, where the sheet is printed at its true size.
@@ -562,8 +506,6 @@ void PrintTo(const Quadratfall &fall, std::ostream *os)
 
 class ZahlenLesenSichGleich : public BedienungTest, public ::testing::WithParamInterface<Quadratfall>
 {
-protected:
-    SpracheFuerTest deutsch{QLocale(QLocale::German, QLocale::Germany)};
 };
 
 TEST_P(ZahlenLesenSichGleich, KoordinatenUndRelativerFehler)
@@ -592,7 +534,6 @@ INSTANTIATE_TEST_SUITE_P(
 // number, is stored as it is and shows as 0.
 TEST_F(BedienungTest, EingefuegteMinusNullZeigtSichAlsNull)
 {
-    SpracheFuerTest deutsch{QLocale(QLocale::German, QLocale::Germany)};
     starte();
     ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
     ASSERT_NO_FATAL_FAILURE(zeile(LAENGEN, {"F", "E", ""}, false));
@@ -673,9 +614,6 @@ TEST_F(BedienungTest, GetippterTextGehtInJedenBefehlEin)
     EXPECT_EQ(spalte(PUNKTE, 1), QStringList{"Ecke Sued"});
 }
 
-// Undo and redo with a cell open: the typed text becomes an edit first, so an
-// undo takes it back and a redo brings it again, from the keys in the editor
-// as from the menu.
 // Installs the program's real dialogs for its lifetime, with Qt's German texts.
 class EchteDialoge
 {
@@ -820,6 +758,9 @@ TEST_F(BedienungTest, EinScheiternderBefehlWirdGemeldetUndDasFensterArbeitetWeit
     EXPECT_EQ(texte(PUNKTE).size(), 2);
 }
 
+// Undo and redo with a cell open: the typed text becomes an edit first, so an
+// undo takes it back and a redo brings it again, from the keys in the editor
+// as from the menu.
 TEST_F(BedienungTest, RueckgaengigMitOffenerZelle)
 {
     starte();
@@ -881,10 +822,7 @@ TEST_F(BedienungTest, LangeTexteLadenUndJedenTabZeigen)
     using komponenten::tabelle::MehrzeiligerZellenEditor;
     starte();
     ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
-    dialoge->waehleDatei(QStringLiteral(KARDOLIN_FIXTURES "/longtext.vtq"));
-    QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    entsorge();
-    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(lade(QStringLiteral(KARDOLIN_FIXTURES "/longtext.vtq")));
     for (int tab : {PUNKTE, WINKEL, LAENGEN, KOORDINIERUNGEN, POLYGON, FEHLER, PUNKTE})
         ASSERT_NO_FATAL_FAILURE(klickeTab(tab));
 
@@ -1185,6 +1123,253 @@ TEST_F(BedienungTest, GespeichertStehtNurOhneUngespeicherteAenderungen)
     befehl(Qt::CTRL | Qt::Key_O);
     entsorge();
     EXPECT_EQ(fenster().windowTitle(), offen);
+}
+
+// --- the keyboard after every change of a table ---
+
+// Keys typed one after the other into a table, as a user goes on typing the
+// next measurement: after Enter, an undo or a redo, the next key goes on from
+// the cell where the selection is, Tab and Shift+Tab move from there with and
+// without an open cell, and nothing lands in another row unseen. What is saved
+// is the check, as vtqdump shows it.
+struct Tastenfolge
+{
+    const char *name;
+    // The tab of the table, or KOORDINIERUNGEN_DIALOG: the readings of the
+    // measuring line "L1" from A to B, in its dialog.
+    int tab;
+    // Word by word: "+" the table's add button; "Tab", "S-Tab" (Shift+Tab),
+    // "Enter", "C-z" (undo) and "C-y" (redo) the keys; any other word is typed.
+    const char *tasten;
+    // Of each element of the saved list: its values, joined by "|".
+    QStringList gespeichert;
+};
+
+constexpr int KOORDINIERUNGEN_DIALOG = -1;
+
+void PrintTo(const Tastenfolge &folge, std::ostream *os)
+{
+    *os << folge.name;
+}
+
+class TastenGehenWeiter : public BedienungTest, public ::testing::WithParamInterface<Tastenfolge>
+{
+protected:
+    // Types the words into the table where the user's typing goes.
+    static void tippeFolge(VeraenderbareTabelle &t, QStringView tasten)
+    {
+        for (QStringView wort : tasten.split(u' ', Qt::SkipEmptyParts)) {
+            SCOPED_TRACE(wort.toString().toStdString());
+            if (wort == u"+") {
+                QTest::mouseClick(t.getButtonAdd(), Qt::LeftButton);
+                continue;
+            }
+            QWidget *ziel = t.window()->focusWidget();
+            ASSERT_NE(ziel, nullptr);
+            if (wort == u"Tab")
+                QTest::keyClick(ziel, Qt::Key_Tab);
+            else if (wort == u"S-Tab")
+                QTest::keyClick(ziel, Qt::Key_Backtab, Qt::ShiftModifier);
+            else if (wort == u"Enter")
+                QTest::keyClick(ziel, Qt::Key_Return);
+            else if (wort == u"C-z")
+                taste(Qt::CTRL | Qt::Key_Z);
+            else if (wort == u"C-y")
+                taste(Qt::CTRL | Qt::Key_Y);
+            else
+                // The first key may open a cell, whose editor takes the rest.
+                for (QChar zeichen : wort)
+                    schreibe(t.window()->focusWidget(), QString(zeichen));
+        }
+    }
+
+    // The elements of the saved file's list, as vtqdump prints them: of each,
+    // the values that the list's columns show, texts without their quotes and
+    // doubles as numbers.
+    QStringList speichereUndLies(int tab)
+    {
+        const std::map<int, std::pair<QByteArray, QList<QByteArray>>> listen{
+            {PUNKTE, {"vermessungspunkt", {"name", "beschreibung"}}},
+            {WINKEL, {"winkelmessung", {"standpunkt", "von", "bis", "grad", "minuten"}}},
+            {LAENGEN, {"laengenmessung", {"standpunkt", "endpunkt", "laenge"}}},
+            {KOORDINIERUNGEN, {"koordinierungslinie", {"bezeichnung", "startpunkt", "endpunkt"}}},
+            {KOORDINIERUNGEN_DIALOG, {"koordinierungsangabe", {"startpunkt", "endpunkt", "x", "y"}}},
+        };
+        const auto &[element, felder] = listen.at(tab);
+        aktiviere(fenster());
+        const QString datei = pfad(QStringLiteral("folge.vtq"));
+        dialoge->waehleDatei(datei);
+        QTest::keySequence(&fenster(), QKeySequence(Qt::CTRL | Qt::Key_U));
+        QFile gespeichert(datei);
+        if (!gespeichert.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "nothing saved";
+            return {};
+        }
+        const QByteArray auszug = werkzeuge::Kartenauszug::von(*gemarkor::Kartenformat::lese(gespeichert));
+        static const QRegularExpression wert(QStringLiteral(R"re((\w+)=("(?:[^"\\]|\\.)*"|\S+))re"));
+        QStringList elemente;
+        for (const QByteArray &zeile : auszug.split('\n')) {
+            if (!zeile.trimmed().startsWith(element + ' '))
+                continue;
+            std::map<QByteArray, QString> werte;
+            for (const QRegularExpressionMatch &feld : wert.globalMatch(QString::fromLatin1(zeile))) {
+                QString text = feld.captured(2);
+                if (text.startsWith(u'"'))
+                    text = text.mid(1, text.size() - 2);
+                else if (text.startsWith(QStringLiteral("0x")) && text.size() == 18)
+                    text = QString::number(std::bit_cast<double>(text.mid(2).toULongLong(nullptr, 16)));
+                werte[feld.captured(1).toLatin1()] = text;
+            }
+            QStringList spalten;
+            for (const QByteArray &feld : felder)
+                spalten.append(werte[feld]);
+            elemente.append(spalten.join(u'|'));
+        }
+        return elemente;
+    }
+};
+
+TEST_P(TastenGehenWeiter, NurDortWoDieAuswahlSteht)
+{
+    const Tastenfolge &folge = GetParam();
+    starte();
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    if (folge.tab == KOORDINIERUNGEN_DIALOG) {
+        ASSERT_NO_FATAL_FAILURE(zeile(KOORDINIERUNGEN, {"L1", "A", "B"}));
+        VeraenderbareTabelle &linien = tabelle(KOORDINIERUNGEN);
+        linien.waehleZelle(0, 3);
+        bool getippt = false;
+        const SobaldModal nutzer([&](QWidget *dialog) {
+            auto *angaben = dialog->findChild<VeraenderbareTabelle *>();
+            ASSERT_NE(angaben, nullptr);
+            // The user types into the dialog as the active window.
+            QApplication::setActiveWindow(dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            ASSERT_NO_FATAL_FAILURE(tippeFolge(*angaben, QString::fromUtf8(folge.tasten)));
+            getippt = true;
+            dialog->close();
+        });
+        QTest::keyClick(&linien, Qt::Key_Return);
+        ASSERT_TRUE(getippt);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(klickeTab(folge.tab));
+        ASSERT_NO_FATAL_FAILURE(tippeFolge(tabelle(folge.tab), QString::fromUtf8(folge.tasten)));
+    }
+    EXPECT_EQ(speichereUndLies(folge.tab), folge.gespeichert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JedeTabelle, TastenGehenWeiter,
+    ::testing::Values(
+        // The next length typed after Enter, as in a spreadsheet: "B" goes into
+        // the selected length, which takes no letter, and Tab goes on in a new
+        // row. Before, the keys after Enter overwrote the first row.
+        Tastenfolge{"Laengen nach Enter", LAENGEN, "+ A Tab B Tab 10 Enter B Tab C Tab 12 Enter",
+                    {"A|B|10", "C|12|0"}},
+        Tastenfolge{"Laengen Tab ohne Zelle", LAENGEN, "+ A Tab B Tab 10 Enter Tab B Tab C Tab 12 Enter",
+                    {"A|B|10", "B|C|12"}},
+        Tastenfolge{"Laengen nach Rueckgaengig", LAENGEN, "+ A Tab B Tab 10 Enter C-z Tab X Enter",
+                    {"A|B|0", "X||0"}},
+        Tastenfolge{"Laengen nach Wiederherstellen", LAENGEN, "+ A Tab B Tab 10 Enter C-z C-y Tab X Enter",
+                    {"A|B|10", "X||0"}},
+        Tastenfolge{"Laengen Umschalt-Tab in der Zelle", LAENGEN, "+ A Tab B Tab 10 S-Tab C Enter", {"A|C|10"}},
+        Tastenfolge{"Laengen Umschalt-Tab ohne Zelle", LAENGEN, "+ A Tab B Tab 10 Enter S-Tab S-Tab X Enter",
+                    {"X|B|10"}},
+        Tastenfolge{"Winkel Tab ohne Zelle", WINKEL, "+ F Tab E Tab G Tab 90 Tab 0 Enter Tab G Tab F Tab H Tab 90 Enter",
+                    {"F|E|G|90|0", "G|F|H|90|0"}},
+        Tastenfolge{"Winkel nach Rueckgaengig", WINKEL, "+ F Tab E Tab G Tab 90 Enter C-z S-Tab X Enter",
+                    {"F|E|X|0|0"}},
+        Tastenfolge{"Winkel nach Wiederherstellen", WINKEL, "+ F Tab E Tab G Tab 90 Enter C-z C-y S-Tab X Enter",
+                    {"F|E|X|90|0"}},
+        Tastenfolge{"Winkel Umschalt-Tab in der Zelle", WINKEL, "+ F Tab E Tab G S-Tab X Enter", {"F|X|G|0|0"}},
+        // Enter leaves the description selected: the next key replaces it, and
+        // no longer the first point's name.
+        Tastenfolge{"Punkte nach Enter", PUNKTE, "+ A Tab Zaun Enter B Enter", {"A|B"}},
+        Tastenfolge{"Punkte Tab ohne Zelle", PUNKTE, "+ A Tab Zaun Enter Tab Tab Tab B Enter", {"A|Zaun", "B|"}},
+        // Tab after an undo goes on to the check box "Polygon", which takes no
+        // letter; before, it went to the first point's name.
+        Tastenfolge{"Punkte nach Rueckgaengig", PUNKTE, "+ A Tab Zaun Enter C-z Tab X Enter", {"A|"}},
+        Tastenfolge{"Punkte nach Wiederherstellen", PUNKTE, "+ A Tab Zaun Enter C-z C-y Tab X Enter", {"A|Zaun"}},
+        Tastenfolge{"Punkte Umschalt-Tab in der Zelle", PUNKTE, "+ A Tab Zaun S-Tab X Enter", {"X|Zaun"}},
+        Tastenfolge{"Linien Tab ohne Zelle", KOORDINIERUNGEN, "+ L1 Tab A Tab B Enter Tab Tab L2 Enter",
+                    {"L1|A|B", "L2|-|-"}},
+        Tastenfolge{"Linien nach Rueckgaengig", KOORDINIERUNGEN, "+ L1 Tab A Tab B Enter C-z S-Tab X Enter",
+                    {"L1|X|-"}},
+        Tastenfolge{"Linien Umschalt-Tab in der Zelle", KOORDINIERUNGEN, "+ L1 Tab A S-Tab X Enter", {"X|A|-"}},
+        Tastenfolge{"Angaben nach Enter", KOORDINIERUNGEN_DIALOG, "+ Tab Tab 3 Tab 1 Enter 5 Tab Tab Tab 7 Enter",
+                    {"A|B|3|5", "A|B|7|0"}},
+        Tastenfolge{"Angaben Tab ohne Zelle", KOORDINIERUNGEN_DIALOG, "+ Tab Tab 3 Tab 1 Enter Tab Tab Tab 7 Enter",
+                    {"A|B|3|1", "A|B|7|0"}},
+        Tastenfolge{"Angaben Umschalt-Tab in der Zelle", KOORDINIERUNGEN_DIALOG, "+ Tab Tab 3 S-Tab C Enter",
+                    {"A|C|3|0"}},
+        Tastenfolge{"Angaben Umschalt-Tab ohne Zelle", KOORDINIERUNGEN_DIALOG, "+ Tab Tab 3 Tab 1 Enter S-Tab 4 Enter",
+                    {"A|B|4|1"}}),
+    [](const ::testing::TestParamInfo<Tastenfolge> &info) {
+        QString name = QString::fromLatin1(info.param.name);
+        name.remove(u' ').remove(u'-');
+        return name.toStdString();
+    });
+
+// A key typed while no cell is current, or while the current cell is not
+// selected, writes into no cell and selects none: Qt makes the first cell
+// current when the table gets the focus, and would then open it, or jump to a
+// cell whose text begins with the key.
+TEST_F(BedienungTest, OhneGewaehlteZelleSchreibtEineTasteNirgends)
+{
+    starte();
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(lade(QStringLiteral(KARDOLIN_FIXTURES "/traverse.vtq")));
+    ASSERT_NO_FATAL_FAILURE(klickeTab(PUNKTE));
+    VeraenderbareTabelle &punkte = tabelle(PUNKTE);
+    punkte.setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), &punkte);
+    const QStringList vorher = texte(PUNKTE);
+
+    for (const char *text : {"X", "G"}) {
+        SCOPED_TRACE(text);
+        schreibe(&punkte, QString::fromLatin1(text));
+        EXPECT_FALSE(punkte.isEditing());
+        EXPECT_TRUE(punkte.selectionModel()->selectedIndexes().isEmpty());
+    }
+    taste(Qt::Key_Return);
+    EXPECT_EQ(texte(PUNKTE), vorher);
+    EXPECT_FALSE(gemarkor::Rueckgaengig::isVeraenderungen());
+}
+
+// The row buttons act on the selected row also when a cell of it is still
+// open: the text is stored first, and the row stays selected for the button.
+TEST_F(BedienungTest, ZeilenknoepfeHandelnNachDemSpeichernDerOffenenZelle)
+{
+    const std::vector<std::pair<const char *, QStringList>> faelle{
+        {"Ausgewählte Zeile noch oben verschieben.", {"E", "GZ", "F", "H"}},
+        {"Ausgewählte Zeile nach unten verschieben.", {"E", "F", "H", "GZ"}},
+        {"Punkt löschen.", {"E", "F", "H"}},
+    };
+    starte();
+    for (const auto &[knopf, namen] : faelle) {
+        SCOPED_TRACE(knopf);
+        if (gemarkor::Rueckgaengig::isVeraenderungen())
+            dialoge->antworte(gemarkor::Dialoge::Antwort::Ja); // loaded again over the changes
+        ASSERT_NO_FATAL_FAILURE(lade(QStringLiteral(KARDOLIN_FIXTURES "/traverse.vtq")));
+        ASSERT_NO_FATAL_FAILURE(klickeTab(PUNKTE));
+        VeraenderbareTabelle &punkte = tabelle(PUNKTE);
+        doppelklickeZelle(punkte, 2, 0);
+        ASSERT_TRUE(punkte.isEditing());
+        schreibe(punkte.getEditorFeld(), QStringLiteral("Z"));
+        komponenten::VButton *zeilenknopf = nullptr;
+        for (auto *kandidat : punkte.getPanel()->findChildren<komponenten::VButton *>())
+            if (kandidat->toolTip() == QString::fromUtf8(knopf))
+                zeilenknopf = kandidat;
+        ASSERT_NE(zeilenknopf, nullptr);
+        QTest::mouseClick(zeilenknopf, Qt::LeftButton);
+        QStringList gespeichert;
+        for (const auto &punkt : gemarkor::Gemarkordaten::getPunkte())
+            gespeichert.append(*punkt->getName());
+        EXPECT_EQ(gespeichert, namen);
+        EXPECT_FALSE(punkte.isEditing());
+        EXPECT_TRUE(dialoge->informationen().empty());
+        dialoge->vergiss();
+    }
 }
 
 } // namespace

@@ -69,6 +69,15 @@ QImage seitenausschnitt(const QString &pfad, int dpi, const QRect &ausschnitt)
     return QImage(ziel + QStringLiteral(".png"));
 }
 
+int farbigePixel(const QImage &bild)
+{
+    int anzahl = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            anzahl += qGray(bild.pixel(x, y)) < 200;
+    return anzahl;
+}
+
 std::optional<QString> pdfText(const QString &pfad)
 {
     return pdftotext({}, pfad);

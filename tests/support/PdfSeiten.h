@@ -26,6 +26,10 @@ int breitesteBildbreite(const QString &pfad);
 // a null image when pdftoppm (poppler-utils) is not installed.
 QImage seitenausschnitt(const QString &pfad, int dpi, const QRect &ausschnitt);
 
+// The number of pixels of the image that are not near white: what is drawn
+// or printed there.
+int farbigePixel(const QImage &bild);
+
 // The text of the PDF as pdftotext (poppler-utils) reads it, pages separated
 // by form feeds; none when pdftotext is not installed.
 std::optional<QString> pdfText(const QString &pfad);

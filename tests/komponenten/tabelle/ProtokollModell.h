@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
     void setValueAt(const QVariant &value, int row, int column) override
     {
         protokoll << QStringLiteral("setValueAt(%1,%2,%3)").arg(row).arg(column).arg(value.toString());
+        scheitereBei("setValueAt");
         zeilenTexte.at(row).at(column) = value.toString();
         fireTableDataChanged();
     }
@@ -71,6 +73,7 @@ public:
     void onSelectionChanged(bool rowSelected) override
     {
         protokoll << QStringLiteral("onSelectionChanged(%1)").arg(rowSelected);
+        scheitereBei("onSelectionChanged");
     }
     int showButtons() const override { return maske; }
     QString getBezeichnungAkkusativ() const override { return QStringLiteral("Punkt"); }
@@ -81,6 +84,12 @@ public:
     bool isAutoSortable() const override { return sortierbar; }
 
     void setzeText(int row, int column, const QString &text) { zeilenTexte.at(row).at(column) = text; }
+    // Throws when `hook` is the hook that is to fail.
+    void scheitereBei(const char *hook) const
+    {
+        if (scheiternderHook == QLatin1String(hook))
+            throw std::runtime_error(std::string(hook) + " gescheitert");
+    }
     // The record since the last call, which empties it.
     QStringList nimmProtokoll() { return std::exchange(protokoll, {}); }
 
@@ -93,6 +102,8 @@ public:
     bool hinweis = true;
     int knopfSpalte = -1;
     int scheiterndeZeile = -1;
+    // setValueAt, onSelectionChanged or a subclass's hook that throws.
+    QString scheiternderHook;
     bool sortierbar = false;
     QStringList protokoll;
 

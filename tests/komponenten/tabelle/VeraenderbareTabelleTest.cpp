@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -25,6 +26,11 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 using komponenten::VButton;
 using komponenten::tabelle::VeraenderbareTabelle;
@@ -388,11 +394,12 @@ TEST_F(VeraenderbareTabelleTest, EnterSpeichertUndWaehltDieZelleDarunter)
     EXPECT_FALSE(tabelle->isEditing());
     EXPECT_EQ(tabelle->currentIndex(), modell.index(3, 0));
 
-    // In the last row the text is only stored.
+    // In the last row the text is only stored; the cell stays the selected one.
     ASSERT_NO_FATAL_FAILURE(bearbeite(4, 0));
     QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Enter);
     EXPECT_FALSE(tabelle->isEditing());
-    EXPECT_TRUE(tabelle->getSelectedRows().isEmpty());
+    EXPECT_EQ(tabelle->currentIndex(), modell.index(4, 0));
+    EXPECT_EQ(tabelle->selectionModel()->selectedIndexes(), QModelIndexList{modell.index(4, 0)});
 
     // A multi-line column takes Enter as a line break; Ctrl+Enter ends the edit.
     ASSERT_NO_FATAL_FAILURE(bearbeite(0, 1));
@@ -404,6 +411,111 @@ TEST_F(VeraenderbareTabelleTest, EnterSpeichertUndWaehltDieZelleDarunter)
     EXPECT_FALSE(tabelle->isEditing());
     EXPECT_EQ(modell.getValueAt(0, 1).toString(), QStringLiteral("z0s1\nd"));
     EXPECT_EQ(tabelle->currentIndex(), modell.index(1, 1));
+}
+
+// A change notice keeps the current cell and the selection, held to the rows
+// that are left: the next key and the row buttons go on from there.
+TEST_F(VeraenderbareTabelleTest, EineAenderungBehaeltDieAktuelleZelleUndDieAuswahl)
+{
+    modell.maske = VeraenderbareTabelle::BUTTONS_ADD_AND_DELETE | VeraenderbareTabelle::BUTTONS_SORT;
+    ASSERT_NO_FATAL_FAILURE(baue());
+    tabelle->waehleZelle(3, 1);
+    tabelle->selectionModel()->select(modell.index(3, 2), QItemSelectionModel::Select);
+    const QModelIndexList auswahl = tabelle->selectionModel()->selectedIndexes();
+    modell.nimmProtokoll();
+    modell.fireTableDataChanged();
+    EXPECT_EQ(tabelle->currentIndex(), modell.index(3, 1));
+    EXPECT_EQ(tabelle->selectionModel()->selectedIndexes(), auswahl);
+    EXPECT_TRUE(knopf(QStringLiteral("Ausgewählte Zeile noch oben verschieben."))->isEnabled());
+    EXPECT_TRUE(modell.nimmProtokoll().filter(QStringLiteral("onSelectionChanged")).isEmpty());
+
+    // The rows from the selected one on are gone: the last row is the current one.
+    modell.setzeZeilen(2);
+    modell.fireTableDataChanged();
+    EXPECT_EQ(tabelle->currentIndex(), modell.index(1, 1));
+    EXPECT_EQ(tabelle->getSelectedRows(), QList<int>{1});
+    modell.setzeZeilen(0);
+    modell.fireTableDataChanged();
+    EXPECT_FALSE(tabelle->currentIndex().isValid());
+    EXPECT_TRUE(tabelle->getSelectedRows().isEmpty());
+}
+
+// Without an open cell, Tab and Shift+Tab select the next and the previous
+// cell as they do from an open one, row after row; Tab from the last cell adds
+// a row. A typed key then replaces the text of the cell reached.
+TEST_F(VeraenderbareTabelleTest, TabOhneOffeneZelleGehtVonDerAktuellenZelleWeiter)
+{
+    ASSERT_NO_FATAL_FAILURE(baue());
+    tabelle->setFocus();
+    tabelle->waehleZelle(1, 2);
+    QTest::keyClick(tabelle, Qt::Key_Tab);
+    EXPECT_EQ(tabelle->currentIndex(), modell.index(2, 0));
+    QTest::keyClick(tabelle, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(tabelle, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(tabelle->currentIndex(), modell.index(1, 1));
+    EXPECT_EQ(tabelle->selectionModel()->selectedIndexes(), QModelIndexList{modell.index(1, 1)});
+    EXPECT_FALSE(tabelle->isEditing());
+
+    tabelle->waehleZelle(0, 0);
+    QTest::keyClick(tabelle, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(tabelle->currentIndex(), modell.index(0, 0));
+
+    tabelle->waehleZelle(4, 2);
+    modell.nimmProtokoll();
+    QTest::keyClick(tabelle, Qt::Key_Tab);
+    EXPECT_EQ(modell.nimmProtokoll().filter(QStringLiteral("insertAt")), QStringList{"insertAt(5)"});
+    EXPECT_EQ(tabelle->currentIndex(), modell.index(5, 0));
+    QTest::keyClick(tabelle, Qt::Key_N);
+    QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("eu"));
+    QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Return);
+    EXPECT_EQ(modell.getValueAt(5, 0).toString(), QStringLiteral("neu"));
+}
+
+// A model hook that fails behind a key or a click of the user does not leave
+// Qt's event code: it is logged, the user reads "Ausführen nicht möglich.",
+// and the table goes on working.
+TEST_F(VeraenderbareTabelleTest, EinScheiternderHookHinterTasteOderKlickWirdGemeldet)
+{
+    ASSERT_NO_FATAL_FAILURE(baue());
+    const auto tippeIn = [this](int row, int column, Qt::Key taste) {
+        ASSERT_NO_FATAL_FAILURE(bearbeite(row, column));
+        QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("x"));
+        QTest::keyClick(tabelle->getEditorFeld(), taste);
+    };
+    const std::vector<std::tuple<const char *, const char *, std::function<void()>>> faelle{
+        {"Enter", "setValueAt", [&] { tippeIn(0, 0, Qt::Key_Return); }},
+        {"Tab", "setValueAt", [&] { tippeIn(0, 1, Qt::Key_Tab); }},
+        {"Tab nach der letzten Zelle", "insertAt", [&] { tippeIn(4, 2, Qt::Key_Tab); }},
+        {"Umschalt-Tab", "setValueAt", [&] {
+             ASSERT_NO_FATAL_FAILURE(bearbeite(1, 1));
+             QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Backtab, Qt::ShiftModifier);
+         }},
+        {"Entf", "setValueAt", [&] {
+             klicke(1, 1);
+             QTest::keyClick(tabelle, Qt::Key_Delete);
+         }},
+        {"Mittelklick", "getEingabeHilfe", [&] { klicke(2, 0, Qt::MiddleButton); }},
+        {"Auswahl", "onSelectionChanged", [&] { klicke(3, 1); }},
+    };
+    for (const auto &[was, hook, handlung] : faelle) {
+        SCOPED_TRACE(was);
+        tabelle->waehleZelle(0, 2);
+        gemarkor::Meldungen::zuruecksetzenFuerTests();
+        dialoge->vergiss();
+        modell.scheiternderHook = QString::fromLatin1(hook);
+        modell.scheiterndeZeile = std::string_view(hook) == "insertAt" ? 5 : -1;
+        EXPECT_NO_THROW(handlung());
+        modell.scheiternderHook.clear();
+        modell.scheiterndeZeile = -1;
+        EXPECT_EQ(dialoge->informationen(), std::vector<QString>{QStringLiteral("Ausführen nicht möglich.")});
+        EXPECT_EQ(gemarkor::Meldungen::getNonUserMessages().size(), 1);
+        EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("ErrorLogfile.txt"))));
+
+        ASSERT_NO_FATAL_FAILURE(tippeIn(3, 0, Qt::Key_Return));
+        EXPECT_FALSE(tabelle->isEditing());
+        EXPECT_EQ(modell.getValueAt(3, 0).toString(), QStringLiteral("z3s0x"));
+        modell.setzeText(3, 0, QStringLiteral("z3s0"));
+    }
 }
 
 TEST_F(VeraenderbareTabelleTest, DieSchriftWaechstUndSchrumpftUmHoechstensSechsSchritte)
