@@ -72,11 +72,6 @@ public:
     }
 
 private:
-    static bool platziert(const Vermessungspunkt &punkt)
-    {
-        return punkt.getBerechenbar() == Vermessungspunkt::BERECHENBAR;
-    }
-
     void platziere(const Gemarkordaten::PunktZeiger &punkt, const Punkt &koordinaten)
     {
         m_platziert.push_back(punkt);
@@ -101,14 +96,14 @@ private:
         if (a == StreckenVerzeichnis::KEINE_STRECKE || laengeB == StreckenVerzeichnis::KEINE_STRECKE)
             return;
         const Vermessungspunkt &station = **s;
-        if (!platziert(station))
+        if (!station.istPlatziert())
             return;
         const double alpha = winkel.getRadian();
 
-        if (platziert(**v)) {
-            if (!platziert(**b))
+        if ((*v)->istPlatziert()) {
+            if (!(*b)->istPlatziert())
                 platziere(*b, drehe(*station.getKoordinaten(), *(*v)->getKoordinaten(), laengeB, alpha + PI));
-        } else if (platziert(**b)) {
+        } else if ((*b)->istPlatziert()) {
             platziere(*v, drehe(*station.getKoordinaten(), *(*b)->getKoordinaten(), a, PI - alpha));
         } else {
             return;

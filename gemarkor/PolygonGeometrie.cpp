@@ -42,6 +42,16 @@ std::optional<Punkt> bildpunkt(const Punkt &modell, const ZeichnungsAnsicht &ans
     return bild;
 }
 
+// The coordinates of a point that the last traverse placed; none for no
+// point, and for one it did not place, whose coordinates are left from an
+// earlier run or its creation and say nothing about where it is.
+const Punkt *platzierteKoordinaten(const Vermessungspunkt *punkt)
+{
+    if (!punkt || !punkt->istPlatziert() || !punkt->getKoordinaten())
+        return nullptr;
+    return &*punkt->getKoordinaten();
+}
+
 // The last point with that name: unlike every other look-up of the program
 // (PunktVerzeichnis), the readings of a measuring line find their
 // points this way. An absent name finds nothing.
@@ -110,22 +120,20 @@ void PolygonGeometrie::zeichneKoordinierungsLinien(const ZeichnungsAnsicht &ansi
     for (const auto &linie : Gemarkordaten::getKoordinierungsLinien()) {
         QPolygon kette;
         for (const auto &angabe : linie->getPunkte()) {
-            const Vermessungspunkt *s = letzterNamens(angabe->getStartpunkt());
-            const Vermessungspunkt *e = letzterNamens(angabe->getEndpunkt());
-            if (!s || !e || !s->getKoordinaten() || !e->getKoordinaten())
+            const Punkt *sk = platzierteKoordinaten(letzterNamens(angabe->getStartpunkt()));
+            const Punkt *ek = platzierteKoordinaten(letzterNamens(angabe->getEndpunkt()));
+            if (!sk || !ek)
                 continue;
-            const Punkt &sk = *s->getKoordinaten();
-            const Punkt &ek = *e->getKoordinaten();
-            const double dx = ek.getX() - sk.getX();
-            const double dy = ek.getY() - sk.getY();
+            const double dx = ek->getX() - sk->getX();
+            const double dy = ek->getY() - sk->getY();
             if (dx == 0 && dy == 0)
                 continue;
             const double l = std::sqrt(dx * dx + dy * dy);
             const double ux = dx / l;
             const double uy = dy / l;
             // Foot point on the line, then the offset at right angles to it.
-            const double fx = sk.getX() + angabe->getX() * ux;
-            const double fy = sk.getY() + angabe->getX() * uy;
+            const double fx = sk->getX() + angabe->getX() * ux;
+            const double fy = sk->getY() + angabe->getX() * uy;
             // Points without finite coordinates give no finite offset point:
             // the reading is left out like one whose point is missing.
             const Punkt modell(fx + angabe->getY() * -uy, fy + angabe->getY() * ux);
@@ -140,9 +148,10 @@ void PolygonGeometrie::zeichneKoordinierungsLinien(const ZeichnungsAnsicht &ansi
 
 std::optional<Punkt> PolygonGeometrie::trafoko(const Vermessungspunkt *punkt, const ZeichnungsAnsicht &ansicht)
 {
-    if (!punkt || !punkt->getKoordinaten())
+    const Punkt *koordinaten = platzierteKoordinaten(punkt);
+    if (!koordinaten)
         return std::nullopt;
-    return bildpunkt(*punkt->getKoordinaten(), ansicht);
+    return bildpunkt(*koordinaten, ansicht);
 }
 
 } // namespace gemarkor

@@ -16,6 +16,10 @@ class ZeichnungsAnsicht;
 // Pure: reads the active map of the live exercise (Gemarkordaten), with the
 // coordinates of the last traverse, and writes nothing. Points are found by
 // name; names compare exactly. Requires an active map.
+//
+// Only what the last traverse placed is drawn: a point it did not place keeps
+// the coordinates of an earlier run (or a new point's (0|0)), so neither the
+// point nor a length or reading that needs it is drawn.
 class PolygonGeometrie
 {
 public:
@@ -48,7 +52,8 @@ public:
                                             std::vector<Zeichenelement> &elemente);
 
     // The screen position of a point's computed coordinates; none when the
-    // point or its coordinates are none or not finite.
+    // point or its coordinates are none or not finite, or when the last
+    // traverse did not place it.
     static std::optional<daten::Punkt> trafoko(const daten::Vermessungspunkt *punkt,
                                                const ZeichnungsAnsicht &ansicht);
 

@@ -28,6 +28,10 @@ public:
     void setKoordinaten(std::optional<Punkt> koordinaten) { m_koordinaten = koordinaten; }
     int getBerechenbar() const { return m_berechenbar; }
     void setBerechenbar(int berechenbar) { m_berechenbar = berechenbar; }
+    // Whether the last traverse placed the point. Only then are its
+    // coordinates that run's; otherwise they are an earlier run's, a new
+    // point's (0|0) or none, and place it nowhere.
+    bool istPlatziert() const { return m_berechenbar == BERECHENBAR; }
 
     bool isHauptpolygon() const { return m_hauptpolygon; }
     void setHauptpolygon(bool hauptpolygon) { m_hauptpolygon = hauptpolygon; }

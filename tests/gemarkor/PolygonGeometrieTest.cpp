@@ -2,26 +2,12 @@
 #include "gemarkor/Gemarkordaten.h"
 #include "gemarkor/PolygonGeometrie.h"
 #include "gemarkor/ZeichnungsAnsicht.h"
+#include "support/ZeichenelementAusgabe.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-namespace gemarkor {
-// Readable failures: every primitive as one line.
-void PrintTo(const Zeichenelement &e, std::ostream *os)
-{
-    static const char *const arten[] = {"Linie", "Linienzug", "Rechteck", "Text"};
-    *os << arten[int(e.art)] << " " << e.farbe.name().toStdString();
-    for (const QPoint &p : e.punkte)
-        *os << " (" << p.x() << "," << p.y() << ")";
-    if (e.art == Zeichenelement::Art::Rechteck)
-        *os << " " << e.groesse.width() << "x" << e.groesse.height();
-    if (e.art == Zeichenelement::Art::Text)
-        *os << " \"" << e.text.toStdString() << "\"";
-}
-} // namespace gemarkor
 
 namespace {
 
@@ -44,10 +30,14 @@ protected:
     }
     ~PolygonGeometrieTest() override { Gemarkordaten::zuruecksetzenFuerTests(); }
 
-    std::shared_ptr<Vermessungspunkt> punkt(const QString &name, std::optional<Punkt> koordinaten)
+    // A point as the last traverse left it: placed at `koordinaten`, or, with
+    // another state, holding them from before.
+    std::shared_ptr<Vermessungspunkt> punkt(const QString &name, std::optional<Punkt> koordinaten,
+                                            int zustand = Vermessungspunkt::BERECHENBAR)
     {
         auto p = std::make_shared<Vermessungspunkt>(name);
         p->setKoordinaten(koordinaten);
+        p->setBerechenbar(zustand);
         Gemarkordaten::getPunkte().append(p);
         return p;
     }
@@ -306,6 +296,36 @@ TEST_F(PolygonGeometrieTest, ohneEndlicheKoordinatenWirdNichtsGezeichnet)
             erwartet.insert(erwartet.end(), teil.begin(), teil.end());
         erwartet.push_back(E::linienzug(SCHWARZ, QPolygon(QList<QPoint>{{310, 300}, {320, 300}})));
         EXPECT_EQ(zeichnung(unbestimmt), erwartet);
+    }
+}
+
+// A point the last traverse did not place keeps the coordinates of an earlier
+// run (or a new point's (0|0)), which mean nothing now: neither it nor a side
+// or reading that needs it is drawn, whatever its state says is missing.
+TEST_F(PolygonGeometrieTest, nurVomLetztenLaufPlatziertePunkteWerdenGezeichnet)
+{
+    const std::pair<const char *, int> faelle[] = {
+        {"not computed", Vermessungspunkt::NICHT_BERECHNET},
+        {"length missing", Vermessungspunkt::NICHT_BERECHENBAR_LAENGE_FEHLT},
+        {"angle missing", Vermessungspunkt::NICHT_BERECHENBAR_WINKEL_FEHLT},
+    };
+    for (const auto &[was, zustand] : faelle) {
+        SCOPED_TRACE(was);
+        Gemarkordaten::zuruecksetzenFuerTests();
+        Gemarkordaten::init();
+        punkt("A", Punkt(0, 0));
+        punkt("B", Punkt(50, 0));
+        punkt("C", Punkt(50, 30), zustand);
+        laenge("A", "B");
+        laenge("B", "C");
+        laenge("C", "A"); // towards the closing point: C is not placed either
+        koordinierung({{"A", "B", 10, 0}, {"A", "C", 10, 0}, {"C", "B", 10, 0}, {"A", "B", 20, 0}});
+
+        std::vector<E> erwartet{E::linie(GRAU, {300, 300}, {350, 300})};
+        for (const auto &teil : {marke(298, 298, 310, 310, "A"), marke(348, 298, 360, 310, "B")})
+            erwartet.insert(erwartet.end(), teil.begin(), teil.end());
+        erwartet.push_back(E::linienzug(SCHWARZ, QPolygon(QList<QPoint>{{310, 300}, {320, 300}})));
+        EXPECT_EQ(zeichnung(Punkt(1, 1)), erwartet);
     }
 }
 

@@ -43,10 +43,14 @@ void alleszuruecksetzen()
     Mathematik::zuruecksetzenFuerTests();
 }
 
+// A point as the last traverse left it: placed at `koordinaten`, or not
+// computed without them.
 std::shared_ptr<daten::Vermessungspunkt> punkt(const QString &name, std::optional<Punkt> koordinaten)
 {
     auto p = std::make_shared<daten::Vermessungspunkt>(name);
     p->setKoordinaten(koordinaten);
+    if (koordinaten)
+        p->setBerechenbar(daten::Vermessungspunkt::BERECHENBAR);
     Gemarkordaten::getPunkte().append(p);
     return p;
 }
