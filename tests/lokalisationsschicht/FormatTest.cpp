@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"kurz 12.345 knapp darueber", Format::kurzerFloat, 12.345, "12,35"},
         Fall{"kurz 0.004 wird 0", Format::kurzerFloat, 0.004, "0"},
         Fall{"kurz -0.004 wird 0 ohne Vorzeichen", Format::kurzerFloat, -0.004, "0"},
-        Fall{"kurz -0.005 rundet zur geraden 0", Format::kurzerFloat, -0.005, "-,01"},
+        Fall{"kurz -0.005 dem Betrag nach knapp darueber", Format::kurzerFloat, -0.005, "-,01"},
         Fall{"kurz ganzzahlig ohne Trenner", Format::kurzerFloat, 100.0, "100"},
         Fall{"kurz ganzzahlig negativ", Format::kurzerFloat, -2.0, "-2"},
         Fall{"kurz -0.0 wird 0", Format::kurzerFloat, -0.0, "0"},
