@@ -2,12 +2,16 @@
 #include "gemarkor/Meldungen.h"
 
 #include "gemarkor/Dialoge.h"
+#include "hilfsklassen/Eingabedatei.h"
 #include "lokalisationsschicht/TerminFormat.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cxxabi.h>
+#include <fcntl.h>
 #include <memory>
 #include <typeinfo>
 
@@ -70,7 +74,10 @@ QString beschreibung(const std::exception_ptr &fehler)
 }
 
 // Writes the header, the date of this moment (no line break after it) and every
-// entry of `nonUserMessages`, replacing any earlier file.
+// entry of `nonUserMessages`, replacing any earlier file. Anyone may have put
+// something else of that name into the working folder: a FIFO would block the
+// program at its first failure, and writing through a link would overwrite
+// the link's target.
 void schreibeLogDatei()
 {
     QString inhalt = LOG_KOPF + datumText();
@@ -78,11 +85,17 @@ void schreibeLogDatei()
         inhalt += eintrag;
     const QByteArray bytes = inhalt.toLocal8Bit();
 
-    QFile datei(LOG_DATEI);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || datei.write(bytes) != bytes.size() || !datei.flush()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(LOG_DATEI), qPrintable(datei.errorString()));
+    QFile datei;
+    QString grund;
+    if (!hilfsklassen::Eingabedatei::oeffne(datei, LOG_DATEI, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW)) {
+        grund = Meldungen::systemgrund(errno, QStringLiteral("keine gewöhnliche Datei"));
+    } else {
+        errno = 0;
+        if (datei.write(bytes) != bytes.size() || !datei.flush())
+            grund = Meldungen::systemgrund(errno, QStringLiteral("unvollständig geschrieben"));
     }
+    if (!grund.isEmpty())
+        std::fprintf(stderr, "%s: %s\n", qPrintable(LOG_DATEI), qPrintable(grund));
 }
 
 } // namespace
@@ -117,6 +130,11 @@ void Meldungen::fehler(const QString &text)
 void Meldungen::beep()
 {
     Dialoge::aktuell().signalton();
+}
+
+QString Meldungen::systemgrund(int fehlernummer, const QString &sonst)
+{
+    return fehlernummer == 0 ? sonst : QString::fromLocal8Bit(std::strerror(fehlernummer));
 }
 
 QStringList &Meldungen::getUserMessages()

@@ -1,13 +1,22 @@
 // User messages through the dialog seam, and the bytes of the error log file.
 #include "gemarkor/Meldungen.h"
+#include "support/ArbeitsordnerFuerTest.h"
+#include "support/FifoFuerTest.h"
 #include "support/SkriptDialoge.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace gemarkor {
@@ -29,18 +38,8 @@ std::exception_ptr fehlerAus(Fehler fehler)
 class MeldungenTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_ordner.isValid());
-        m_vorher = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_ordner.path()));
-        Meldungen::zuruecksetzenFuerTests();
-    }
-    void TearDown() override
-    {
-        QDir::setCurrent(m_vorher);
-        Meldungen::zuruecksetzenFuerTests();
-    }
+    void SetUp() override { Meldungen::zuruecksetzenFuerTests(); }
+    void TearDown() override { Meldungen::zuruecksetzenFuerTests(); }
 
     QByteArray logDatei() const
     {
@@ -69,8 +68,7 @@ protected:
         }
     }
 
-    QTemporaryDir m_ordner;
-    QString m_vorher;
+    ArbeitsordnerFuerTest m_ordner;
     kardolin_test::SkriptDialogeInstalliert m_dialoge;
 };
 
@@ -164,6 +162,76 @@ TEST_F(MeldungenTest, NichtSchreibbareDateiGehtAufStandardfehlerUndEintragBleibt
     Meldungen::exceptionLog(fehlerAus(std::runtime_error("zweiter")));
     datumImKopf();
     EXPECT_TRUE(logDatei().contains("std::runtime_error: erster\n"));
+}
+
+// Anyone may have put something else in the log's place in the working folder:
+// a FIFO would block the program at its first failure (Befehl logs every one),
+// writing through a link would overwrite the link's target or create a new
+// file where the link points. None of them is written; the failure is
+// recorded all the same.
+TEST_F(MeldungenTest, NurEineGewoehnlicheDateiWirdBeschrieben)
+{
+    QTemporaryDir anderswo;
+    ASSERT_TRUE(anderswo.isValid());
+    const QString ziel = anderswo.filePath("ziel.txt");
+    const QString insLeere = anderswo.filePath("neu.txt");
+    std::optional<FifoFuerTest> fifo;
+    int leser = -1;
+    struct Fall
+    {
+        const char *name;
+        std::function<void()> lege;
+    };
+    const Fall faelle[] = {
+        {"FIFO ohne Leser",
+         [&] {
+             fifo.emplace(QDir::current().filePath("ErrorLogfile.txt"), FifoFuerTest::Ende::Schreiben);
+             ASSERT_TRUE(fifo->angelegt());
+         }},
+        // Opening it does not wait then: only the check of what was opened
+        // keeps the log out of it.
+        {"FIFO mit Leser",
+         [&] {
+             ASSERT_EQ(::mkfifo("ErrorLogfile.txt", 0600), 0);
+             leser = ::open("ErrorLogfile.txt", O_RDONLY | O_NONBLOCK);
+             ASSERT_GE(leser, 0);
+         }},
+        {"Verweis auf eine Datei",
+         [&] {
+             QFile datei(ziel);
+             ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+             ASSERT_EQ(datei.write("fremd"), 5);
+             datei.close();
+             ASSERT_TRUE(QFile::link(ziel, "ErrorLogfile.txt"));
+         }},
+        {"Verweis ins Leere", [&] { ASSERT_TRUE(QFile::link(insLeere, "ErrorLogfile.txt")); }},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Meldungen::zuruecksetzenFuerTests();
+        ASSERT_NO_FATAL_FAILURE(fall.lege());
+        testing::internal::CaptureStderr();
+        Meldungen::exceptionLog(fehlerAus(std::runtime_error("nicht ins Log")));
+        const std::string fehlerText = testing::internal::GetCapturedStderr();
+        if (fifo) {
+            EXPECT_TRUE(fifo->vonSelbstZurueck());
+            fifo.reset();
+        }
+        if (leser >= 0) {
+            char gelesen[64];
+            EXPECT_LE(::read(leser, gelesen, sizeof gelesen), 0) << "the log went into the FIFO";
+            ::close(leser);
+            leser = -1;
+        }
+        EXPECT_NE(fehlerText.find("ErrorLogfile.txt"), std::string::npos);
+        EXPECT_EQ(Meldungen::getNonUserMessages().size(), 1);
+        ASSERT_TRUE(QFile::remove("ErrorLogfile.txt"));
+    }
+    QFile datei(ziel);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), "fremd");
+    EXPECT_FALSE(QFileInfo::exists(insLeere));
+    EXPECT_TRUE(m_dialoge->aufrufe().empty());
 }
 
 TEST_F(MeldungenTest, FehlerdialogSignaltonUndLatexListe)
