@@ -4,20 +4,29 @@
 #include "gemarkor/KartenformatFehler.h"
 #include "gemarkor/Kartenleser.h"
 #include "gemarkor/Kartenschreiber.h"
+#include "gemarkor/Meldungen.h"
 #include "gemarkor/daten/Vermessungspraktikum.h"
 
 #include <QFileDevice>
 #include <QIODevice>
+
+#include <cerrno>
 
 namespace gemarkor {
 
 void Kartenformat::schreibe(const daten::Vermessungspraktikum &praktikum, QIODevice &ziel)
 {
     const QByteArray bytes = Kartenschreiber().schreibe(praktikum);
-    const bool geschrieben = ziel.write(bytes) == bytes.size();
     auto *datei = qobject_cast<QFileDevice *>(&ziel);
-    if (!geschrieben || (datei && !datei->flush()))
-        throw KartenformatFehler(QStringLiteral("cannot write the map file: %1").arg(ziel.errorString()));
+    errno = 0;
+    if (ziel.write(bytes) != bytes.size() || (datei && !datei->flush())) {
+        // Only a file that is open for writing failed in a call to the
+        // system; any other device may have left errno behind from printing
+        // its warning.
+        const int fehlernummer = datei && datei->isWritable() ? errno : 0;
+        throw KartenformatFehler(
+            Meldungen::systemgrund(fehlernummer, QStringLiteral("Die Karte lässt sich nicht vollständig schreiben.")));
+    }
 }
 
 std::shared_ptr<daten::Vermessungspraktikum> Kartenformat::lese(QIODevice &quelle)

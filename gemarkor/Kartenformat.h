@@ -23,7 +23,8 @@ public:
     // kilobytes, one of 10,000 points about two megabytes.
     static constexpr qint64 MAX_DATEIGROESSE = qint64(32) << 20;
 
-    // Writes the whole stream to `ziel`; fails when `ziel` does.
+    // Writes the whole stream to `ziel`; fails when `ziel` does, with the
+    // system's reason where a file failed (a full disk).
     static void schreibe(const daten::Vermessungspraktikum &praktikum, QIODevice &ziel);
 
     // Reads the exercise from the bytes that `quelle` still holds, or fails;

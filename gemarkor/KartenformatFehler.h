@@ -7,8 +7,10 @@
 
 namespace gemarkor {
 
-// Every refusal of the map-file reader and every failed write is one of these;
-// the file commands treat them all alike, the reason is for logs and tools.
+// Every refusal of the map-file reader and every failed write is one of these.
+// The reader's reasons are for logs and tools (loading tells the user no
+// more than that it failed); a failed write's reason is German and shown to
+// the user below the file's name.
 class KartenformatFehler : public std::runtime_error
 {
 public:

@@ -122,7 +122,8 @@ void Objektstromschreiber::blockUtf(QByteArrayView utf)
 {
     constexpr qsizetype MAX_BLOCK = 255;
     if (utf.size() + 2 > MAX_BLOCK)
-        throw KartenformatFehler(QStringLiteral("time zone identifier too long to store: %1 bytes").arg(utf.size()));
+        throw KartenformatFehler(
+            QStringLiteral("Ein Zeitzonenname ist mit %1 Bytes zu lang für eine Kartendatei.").arg(utf.size()));
     byte(BLOCKDATEN);
     byte(quint8(utf.size() + 2));
     this->utf(utf);

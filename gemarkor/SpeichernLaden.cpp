@@ -6,6 +6,7 @@
 #include "gemarkor/Gemarkor.h"
 #include "gemarkor/Gemarkordaten.h"
 #include "gemarkor/Kartenformat.h"
+#include "gemarkor/KartenformatFehler.h"
 #include "gemarkor/Mathematik.h"
 #include "gemarkor/Meldungen.h"
 #include "gemarkor/Objektstrom.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <exception>
 #include <memory>
 
@@ -110,20 +112,27 @@ QString SpeichernLaden::mitEndung(const QString &pfad)
 
 bool SpeichernLaden::speichere(const QString &pfad)
 {
+    // The reason is the system's where a step failed in a call to it, read
+    // from errno right after that step; QSaveFile's errorString() is English.
     QSaveFile datei(pfad);
-    bool geschrieben = datei.open(QIODevice::WriteOnly);
-    QString grund = datei.errorString();
-    if (geschrieben) {
+    QString grund;
+    errno = 0;
+    if (!datei.open(QIODevice::WriteOnly)) {
+        grund = Meldungen::systemgrund(errno, QStringLiteral("Die Datei lässt sich nicht anlegen."));
+    } else {
         try {
             Kartenformat::schreibe(Gemarkordaten::getPraktikum(), datei);
-            geschrieben = datei.commit();
-            grund = datei.errorString();
-        } catch (const std::exception &fehler) {
-            geschrieben = false;
-            grund = QString::fromUtf8(fehler.what());
+            errno = 0;
+            if (!datei.commit())
+                grund = Meldungen::systemgrund(
+                    errno, QStringLiteral("Die neue Datei lässt sich nicht an die Stelle der alten setzen."));
+        } catch (const KartenformatFehler &fehler) {
+            grund = fehler.grund();
+        } catch (const std::exception &) {
+            grund = QStringLiteral("Die Karte lässt sich nicht schreiben.");
         }
     }
-    if (!geschrieben) {
+    if (!grund.isEmpty()) {
         Meldungen::userMessage(QStringLiteral("Schreiben nicht möglich.\n%1\n%2")
                                    .arg(QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath()), grund));
         return false;

@@ -45,8 +45,9 @@ private:
     // replaces the target only once it is complete, so a failed write keeps
     // the old file. On success the file name (and with it the title) is set
     // and the unsaved-changes flag cleared; on failure the user reads
-    // "Schreiben nicht möglich." with the file and the reason below it, and
-    // nothing else changes. True when the file was written.
+    // "Schreiben nicht möglich." with the file and the reason below it (the
+    // system's, in the language of the user's locale, or the program's own
+    // German one), and nothing else changes. True when the file was written.
     static bool speichere(const QString &pfad);
 };
 

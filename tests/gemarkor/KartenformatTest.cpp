@@ -8,6 +8,7 @@
 #include "gemarkor/Objektstrom.h"
 #include "gemarkor/Objektstromschreiber.h"
 #include "gemarkor/daten/Vermessungspraktikum.h"
+#include "support/SpracheFuerTest.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -53,6 +54,17 @@ std::string ablehnung(const QByteArray &bytes)
         Kartenformat::lese(bytes);
     } catch (const KartenformatFehler &fehler) {
         return fehler.what();
+    }
+    return {};
+}
+
+// The reason why writing to `ziel` failed, or "" when it did not.
+QString schreibfehler(const Vermessungspraktikum &praktikum, QIODevice &ziel)
+{
+    try {
+        Kartenformat::schreibe(praktikum, ziel);
+    } catch (const KartenformatFehler &fehler) {
+        return fehler.grund();
     }
     return {};
 }
@@ -310,27 +322,50 @@ TEST(Kartenformat, zonenkennungenAusDerDateiMuessenZonenBenennen)
 }
 
 // The identifier must fit one block-data record; a longer one would give a
-// broken file, so the write fails instead.
+// broken file, so the write fails instead. The save command shows the reason.
 TEST(Kartenformat, zuLangeZonenkennungWirdNichtGeschrieben)
 {
     const auto praktikum = frischesPraktikum();
     praktikum->getAktiveKarte()->getLaengen().append(laenge(QString(), QString(), 1, Datum{0, QByteArray(254, 'Z')}));
     QBuffer ziel;
     ziel.open(QIODevice::WriteOnly);
-    EXPECT_THROW(Kartenformat::schreibe(*praktikum, ziel), KartenformatFehler);
+    EXPECT_EQ(schreibfehler(*praktikum, ziel),
+              QStringLiteral("Ein Zeitzonenname ist mit 254 Bytes zu lang für eine Kartendatei."));
     EXPECT_TRUE(ziel.data().isEmpty());
 
     praktikum->getAktiveKarte()->getLaengen()[0]->setDatum(Datum{0, QByteArray(253, 'Z')});
-    EXPECT_NO_THROW(Kartenformat::schreibe(*praktikum, ziel));
+    EXPECT_EQ(schreibfehler(*praktikum, ziel), QString());
 }
 
-TEST(Kartenformat, einFehlerDesZielsWirdGemeldet)
+// The save command shows the reason of a failed write below the file's name:
+// where a file failed, the system's words in the language of the user's
+// locale (Qt's errorString() is English, and "Unknown error" on a full disk);
+// the program's German words for any other device.
+TEST(Kartenformat, einFehlerDesZielsNenntDenGrundAufDeutsch)
 {
+    SpracheFuerTest deutsch("de_DE.UTF-8");
+    QFile voll(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(voll.open(QIODevice::WriteOnly));
+    QFile geschlosseneDatei(QStringLiteral("/dev/full"));
     QBuffer geschlossen;
-    EXPECT_THROW(Kartenformat::schreibe(*frischesPraktikum(), geschlossen), KartenformatFehler);
     QBuffer nurLesen;
     nurLesen.open(QIODevice::ReadOnly);
-    EXPECT_THROW(Kartenformat::schreibe(*frischesPraktikum(), nurLesen), KartenformatFehler);
+    const QString unvollstaendig = QStringLiteral("Die Karte lässt sich nicht vollständig schreiben.");
+    const struct
+    {
+        const char *name;
+        QIODevice &ziel;
+        QString grund;
+    } faelle[] = {
+        {"volles Gerät", voll, QStringLiteral("Auf dem Gerät ist kein Speicherplatz mehr verfügbar")},
+        {"geschlossene Datei", geschlosseneDatei, unvollstaendig},
+        {"geschlossen", geschlossen, unvollstaendig},
+        {"nur zum Lesen", nurLesen, unvollstaendig},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(schreibfehler(*frischesPraktikum(), fall.ziel), fall.grund);
+    }
 }
 
 TEST(Kartenformat, jedeAbgeschnitteneDateiWirdAbgelehnt)

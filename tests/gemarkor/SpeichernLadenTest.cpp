@@ -10,6 +10,7 @@
 #include "komponenten/tabelle/TabellenModell.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 #include "support/FifoFuerTest.h"
+#include "support/SpracheFuerTest.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -17,6 +18,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+#include <optional>
 
 namespace kardolin_test {
 namespace {
@@ -66,6 +73,32 @@ void laenge(const QString &von, const QString &bis, double meter)
     l->setLaenge(meter);
     Gemarkordaten::getLaengen().append(l);
 }
+
+// Files of this process grow to at most `bytes` while it lives: a write stops
+// part-way with EFBIG, as one on a full disk stops with ENOSPC. The signal
+// that would end the process is ignored meanwhile.
+class Dateigroessengrenze
+{
+public:
+    explicit Dateigroessengrenze(rlim_t bytes) : m_signal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_vorher);
+        rlimit grenze = m_vorher;
+        grenze.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &grenze), 0);
+    }
+    ~Dateigroessengrenze()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_vorher);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    Dateigroessengrenze(const Dateigroessengrenze &) = delete;
+    Dateigroessengrenze &operator=(const Dateigroessengrenze &) = delete;
+
+private:
+    rlimit m_vorher{};
+    void (*m_signal)(int);
+};
 
 class NamensAktion : public gemarkor::Aktion
 {
@@ -294,6 +327,54 @@ TEST_F(SpeichernLadenTest, FehlgeschlagenesSchreibenBehaeltDieAlteDatei)
     EXPECT_EQ(inhalt(ziel), alt);
     EXPECT_TRUE(Rueckgaengig::isVeraenderungen());
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("karte.vtq")});
+}
+
+// The line below the file tells the user why, in German: the system's words
+// (in the language of the user's locale) where a step failed in a call to the
+// system, the program's own words elsewhere; never Qt's English texts, nor
+// its "Unknown error" after a write that stopped part-way, as it does on a
+// full disk.
+TEST_F(SpeichernLadenTest, GrundDesFehlschlagsIstDeutsch)
+{
+    SpracheFuerTest deutsch("de_DE.UTF-8");
+    std::optional<Dateigroessengrenze> grenze;
+    struct Fall
+    {
+        const char *name;
+        QString datei;
+        std::function<void()> lege;
+        QString grund;
+    };
+    const Fall faelle[] = {
+        {"Grenze der Dateigröße", pfad(QStringLiteral("gross.vtq")), [&] { grenze.emplace(64); },
+         QStringLiteral("Die Datei ist zu groß")},
+        {"Ordner", pfad(QStringLiteral("ordner.vtq")),
+         [this] { ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("ordner.vtq"))); },
+         QStringLiteral("Die Datei lässt sich nicht anlegen.")},
+        {"zu lange Zone", pfad(QStringLiteral("zone.vtq")),
+         [] {
+             auto l = Gemarkordaten::getLaengen().at(0);
+             gemarkor::daten::Datum datum = *l->getDatum();
+             datum.zone = QByteArray(300, 'X');
+             l->setDatum(datum);
+         },
+         QStringLiteral("Ein Zeitzonenname ist mit 300 Bytes zu lang für eine Kartendatei.")},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_NO_FATAL_FAILURE(fall.lege());
+        dialoge->vergiss();
+        dialoge->waehleDatei(fall.datei);
+        dialoge->antworte(Antwort::Ok);
+        SpeichernLaden::speichernUnter();
+        grenze.reset();
+
+        ASSERT_EQ(dialoge->informationen().size(), 1);
+        EXPECT_EQ(dialoge->informationen().front(),
+                  QStringLiteral("Schreiben nicht möglich.\n%1\n%2")
+                      .arg(QDir::toNativeSeparators(QFileInfo(fall.datei).absoluteFilePath()), fall.grund));
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
 }
 
 TEST_F(SpeichernLadenTest, LadenMachtDieDateiZumLebendenPraktikumInEinemNeuenFenster)
