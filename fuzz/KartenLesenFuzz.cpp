@@ -3,6 +3,7 @@
 // the same bytes.
 #include "gemarkor/Kartenformat.h"
 #include "gemarkor/KartenformatFehler.h"
+#include "gemarkor/daten/LokaleZone.h"
 #include "gemarkor/daten/Vermessungspraktikum.h"
 
 #include <QBuffer>
@@ -21,6 +22,16 @@ QByteArray geschrieben(const gemarkor::daten::Vermessungspraktikum &praktikum)
 }
 
 } // namespace
+
+// The reader checks a zone against the database's list of names, which is
+// read and sorted once, at the first zone: some seconds under the
+// sanitizers. Done here, before the first input, so that a timeout means a
+// slow reader. Any name but "UTC" (known without the list) needs the list.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    gemarkor::daten::LokaleZone::istDatenbankname("Europe/Berlin");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {
