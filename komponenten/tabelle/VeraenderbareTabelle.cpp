@@ -569,10 +569,10 @@ void VeraenderbareTabelle::klicke(int row, int column, QMouseEvent *ereignis)
 
 void VeraenderbareTabelle::keyPressEvent(QKeyEvent *ereignis)
 {
-    const bool tab = ereignis->key() == Qt::Key_Tab || ereignis->key() == Qt::Key_Backtab;
-    if (tab && !(ereignis->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    const bool tabTaste = ereignis->key() == Qt::Key_Tab || ereignis->key() == Qt::Key_Backtab;
+    if (tabTaste && !(ereignis->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         && !isEditing()) {
-        tabOhneEditor(ereignis->key() == Qt::Key_Tab);
+        tab(ereignis->key() == Qt::Key_Tab);
         return;
     }
     const QModelIndex zelle = currentIndex();
@@ -673,7 +673,7 @@ bool VeraenderbareTabelle::tastaturVerarbeitungImEditor(QKeyEvent *ereignis)
 {
     if (ereignis->key() == Qt::Key_Tab || ereignis->key() == Qt::Key_Backtab) {
         if (isEditing())
-            tabImEditor(ereignis->key() == Qt::Key_Tab);
+            tab(ereignis->key() == Qt::Key_Tab);
         return true;
     }
     if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
@@ -709,30 +709,22 @@ QModelIndex VeraenderbareTabelle::tabZiel(int row, int column, bool vorwaerts)
     return darueber == -1 ? model()->index(row, column) : model()->index(darueber, spalten - 1);
 }
 
-void VeraenderbareTabelle::tabImEditor(bool vorwaerts)
+void VeraenderbareTabelle::tab(bool vorwaerts)
 {
     Befehl::fuehreAus([this, vorwaerts] {
-        // The cell is found from the shown order once the text is stored.
-        const int zeile = getEditingRow();
-        const int spalte = getEditingColumn();
-        stopCellEditing();
-        const QModelIndex ziel = tabZiel(zeile, spalte, vorwaerts);
-        waehleZelle(ziel.row(), ziel.column());
-        if (ziel.row() != zeile || ziel.column() != spalte)
-            bearbeiteZumUeberschreiben(ziel.row(), ziel.column());
-    });
-}
-
-void VeraenderbareTabelle::tabOhneEditor(bool vorwaerts)
-{
-    Befehl::fuehreAus([this, vorwaerts] {
-        const QModelIndex zelle = currentIndex();
-        if (zelle.isValid()) {
-            const QModelIndex ziel = tabZiel(zelle.row(), zelle.column(), vorwaerts);
-            waehleZelle(ziel.row(), ziel.column());
-        } else if (model()->rowCount() > 0) {
-            waehleZelle(verticalHeader()->logicalIndex(0), 0);
+        const bool offen = isEditing();
+        const QModelIndex zelle = offen ? model()->index(getEditingRow(), getEditingColumn()) : currentIndex();
+        if (!zelle.isValid()) {
+            if (model()->rowCount() > 0)
+                waehleZelle(verticalHeader()->logicalIndex(0), 0);
+            return;
         }
+        // The next cell is found in the shown order once the text is stored.
+        stopCellEditing();
+        const QModelIndex ziel = tabZiel(zelle.row(), zelle.column(), vorwaerts);
+        waehleZelle(ziel.row(), ziel.column());
+        if (offen && ziel != zelle)
+            bearbeiteZumUeberschreiben(ziel.row(), ziel.column());
     });
 }
 

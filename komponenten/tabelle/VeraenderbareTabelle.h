@@ -172,9 +172,10 @@ private:
     // first cell of a row that the model adds; before the first cell, the cell
     // itself.
     QModelIndex tabZiel(int row, int column, bool vorwaerts);
-    // Tab or Shift+Tab with the cell editor open or without it.
-    void tabImEditor(bool vorwaerts);
-    void tabOhneEditor(bool vorwaerts);
+    // Tab (vorwaerts) or Shift+Tab: from the open cell, which is stored and
+    // whose next cell opens with its text selected, or from the current cell,
+    // whose next cell is selected; the first cell when there is neither.
+    void tab(bool vorwaerts);
     // Starts editing the cell that a new row or Tab leads to, its text selected:
     // what is typed replaces it, as a key typed into a selected cell does (a
     // reading's "0" and then "-3" is -3, not the refused "0-3").
