@@ -72,6 +72,17 @@ public:
         painter->translate(-option.rect.topLeft());
     }
 
+    // A click on a check box and Space on its cell reach the model's
+    // setValueAt from here: a command of the user.
+    bool editorEvent(QEvent *ereignis, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override
+    {
+        bool behandelt = false;
+        gemarkor::Befehl::fuehreAus(
+            [&] { behandelt = MehrzeiligerZellenEditor::editorEvent(ereignis, model, option, index); });
+        return behandelt;
+    }
+
     void passeZeilenhoeheAn(int row) override { tabelle.berechneZeilenHoehe(row); }
     bool tasteGedrueckt(QKeyEvent *ereignis) override
     {
@@ -260,10 +271,13 @@ void MehrzeiligeTabelle::stelleAuswahlWiederHer()
     const auto zelle = [this, zeilen, spalten](QPoint ort) {
         return model()->index(std::min(ort.y(), zeilen - 1), std::min(ort.x(), spalten - 1));
     };
+    // Blocks held to the rows that are left may overlap: merged, each cell is
+    // selected once (and DELETE empties it once).
     QItemSelection auswahl;
     if (zeilen > 0 && spalten > 0) {
         for (const QRect &bereich : std::as_const(gemerkteAuswahl))
-            auswahl.select(zelle(bereich.topLeft()), zelle(bereich.bottomRight()));
+            auswahl.merge(QItemSelection(zelle(bereich.topLeft()), zelle(bereich.bottomRight())),
+                          QItemSelectionModel::Select);
     }
     const QModelIndex aktuell = gemerkteZelle && zeilen > 0 && spalten > 0 ? zelle(*gemerkteZelle) : QModelIndex();
     gemerkteZelle.reset();

@@ -59,8 +59,9 @@ class TabellenModell;
 // editor, then hand the text to the model's setValueAt, whose change notice
 // then resets a view that no longer holds an editor. DELETE empties the
 // selected cells through setValueAt(""), row by row, except yes/no cells. The
-// commit and DELETE run as commands of the user (gemarkor::Befehl): a model
-// that fails there is logged and told, and the table goes on.
+// commit, DELETE and a check box's click or Space run as commands of the user
+// (gemarkor::Befehl): a model that fails there is logged and told, and the
+// table goes on.
 //
 // A model whose isAutoSortable() says yes has its rows sorted by the table: a
 // click on a column header orders them by that column, ascending, the next one

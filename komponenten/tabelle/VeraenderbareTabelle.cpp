@@ -28,7 +28,9 @@
 #include <QSplitter>
 #include <QToolButton>
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace komponenten::tabelle {
 
@@ -86,8 +88,8 @@ VeraenderbareTabelle::VeraenderbareTabelle(TabellenModell *model)
       panel(new BorderLayoutPanel),
       panelNorth(new BorderLayoutPanel),
       toolbar(new VToolbar),
-      buttonUp(erzeuge<VButton>(aktion(Resource::getIconUp().icon(), &VeraenderbareTabelle::zeileHoch))),
-      buttonDown(erzeuge<VButton>(aktion(Resource::getIconDown().icon(), &VeraenderbareTabelle::zeileRunter))),
+      buttonUp(zeilenknopf(Resource::getIconUp().icon(), &VeraenderbareTabelle::zeileHoch)),
+      buttonDown(zeilenknopf(Resource::getIconDown().icon(), &VeraenderbareTabelle::zeileRunter)),
       panelGesamt(new BorderLayoutPanel),
       panelSouth(new BorderLayoutPanel),
       toolbarSouth(new VToolbar),
@@ -106,11 +108,20 @@ VeraenderbareTabelle::~VeraenderbareTabelle()
         modell->setTable(nullptr);
 }
 
-QAction *VeraenderbareTabelle::aktion(const QIcon &icon, void (VeraenderbareTabelle::*arbeit)())
+VButton *VeraenderbareTabelle::zeilenknopf(const QIcon &icon, void (VeraenderbareTabelle::*arbeit)())
 {
-    auto *ergebnis = new QAction(icon, QString(), this);
-    connect(ergebnis, &QAction::triggered, this, Befehl::slot(arbeit, this));
-    return ergebnis;
+    auto *aktion = new QAction(icon, QString(), this);
+    connect(aktion, &QAction::triggered, this, Befehl::slot(arbeit, this));
+    // The selection shows the user where the next keys go; a button that kept
+    // the focus would take them instead (a space pressing it once more).
+    connect(aktion, &QAction::triggered, this, [this] {
+        if (!isEditing())
+            setFocus(Qt::OtherFocusReason);
+    });
+    auto *knopf = erzeuge<VButton>(aktion);
+    // In a dialog Qt would let every push button answer Return.
+    knopf->setAutoDefault(false);
+    return knopf;
 }
 
 // --- building ---
@@ -202,12 +213,10 @@ void VeraenderbareTabelle::createToolbar()
 void VeraenderbareTabelle::createAddAndDeleteButtons()
 {
     TabellenModell *modell = getErweitertesTabellenModell();
-    QAction *hinzufuegen = aktion(modell->getImageAdd(), &VeraenderbareTabelle::zeileHinzufuegen);
-    hinzufuegen->setToolTip(modell->getBezeichnungAkkusativ() + QStringLiteral(" hinzufügen."));
-    QAction *loeschen = aktion(modell->getImageDelete(), &VeraenderbareTabelle::deleteActiveRow);
-    loeschen->setToolTip(modell->getBezeichnungAkkusativ() + QStringLiteral(" löschen."));
-    buttonAdd = erzeuge<VButton>(hinzufuegen);
-    buttonDelete = erzeuge<VButton>(loeschen);
+    buttonAdd = zeilenknopf(modell->getImageAdd(), &VeraenderbareTabelle::zeileHinzufuegen);
+    buttonAdd->getAction()->setToolTip(modell->getBezeichnungAkkusativ() + QStringLiteral(" hinzufügen."));
+    buttonDelete = zeilenknopf(modell->getImageDelete(), &VeraenderbareTabelle::deleteActiveRow);
+    buttonDelete->getAction()->setToolTip(modell->getBezeichnungAkkusativ() + QStringLiteral(" löschen."));
     toolbar->add(buttonAdd);
     toolbar->add(buttonDelete);
 }
@@ -570,8 +579,13 @@ void VeraenderbareTabelle::klicke(int row, int column, QMouseEvent *ereignis)
 void VeraenderbareTabelle::keyPressEvent(QKeyEvent *ereignis)
 {
     const bool tabTaste = ereignis->key() == Qt::Key_Tab || ereignis->key() == Qt::Key_Backtab;
-    if (tabTaste && !(ereignis->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        && !isEditing()) {
+    // Ctrl+Tab belongs to the window (the main window's tabs switch on it);
+    // Qt's table would move its current cell unseen.
+    if (tabTaste && (ereignis->modifiers() & Qt::ControlModifier)) {
+        ereignis->ignore();
+        return;
+    }
+    if (tabTaste && !(ereignis->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !isEditing()) {
         tab(ereignis->key() == Qt::Key_Tab);
         return;
     }
@@ -672,7 +686,10 @@ QDialog *VeraenderbareTabelle::zeigeHilfedialog(std::shared_ptr<eingabehilfen::E
 bool VeraenderbareTabelle::tastaturVerarbeitungImEditor(QKeyEvent *ereignis)
 {
     if (ereignis->key() == Qt::Key_Tab || ereignis->key() == Qt::Key_Backtab) {
-        if (isEditing())
+        // Ctrl+Tab goes on to the window, past the field and the table.
+        if (ereignis->modifiers() & Qt::ControlModifier)
+            ereignis->ignore();
+        else if (isEditing())
             tab(ereignis->key() == Qt::Key_Tab);
         return true;
     }
@@ -709,11 +726,26 @@ QModelIndex VeraenderbareTabelle::tabZiel(int row, int column, bool vorwaerts)
     return darueber == -1 ? model()->index(row, column) : model()->index(darueber, spalten - 1);
 }
 
+QModelIndex VeraenderbareTabelle::gesehenerAnfang() const
+{
+    const QModelIndex aktuell = currentIndex();
+    if (aktuell.isValid() && selectionModel()->isSelected(aktuell))
+        return aktuell;
+    const QModelIndexList gewaehlt = selectionModel()->selectedIndexes();
+    const auto gezeigtVor = [this](const QModelIndex &a, const QModelIndex &b) {
+        const QHeaderView *zeilen = verticalHeader();
+        return std::pair(zeilen->visualIndex(a.row()), a.column())
+               < std::pair(zeilen->visualIndex(b.row()), b.column());
+    };
+    const auto erste = std::min_element(gewaehlt.begin(), gewaehlt.end(), gezeigtVor);
+    return erste == gewaehlt.end() ? QModelIndex() : *erste;
+}
+
 void VeraenderbareTabelle::tab(bool vorwaerts)
 {
     Befehl::fuehreAus([this, vorwaerts] {
         const bool offen = isEditing();
-        const QModelIndex zelle = offen ? model()->index(getEditingRow(), getEditingColumn()) : currentIndex();
+        const QModelIndex zelle = offen ? model()->index(getEditingRow(), getEditingColumn()) : gesehenerAnfang();
         if (!zelle.isValid()) {
             if (model()->rowCount() > 0)
                 waehleZelle(verticalHeader()->logicalIndex(0), 0);

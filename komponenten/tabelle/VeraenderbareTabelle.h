@@ -44,7 +44,11 @@ namespace komponenten::tabelle {
 //   where Ctrl+Enter does that and Enter breaks the line;
 // - without an open cell, Tab and Shift+Tab select the next or the previous
 //   cell in the same way (Tab from the last cell of the last row in a new row),
-//   the first cell when none is current;
+//   counted from the selected cell the user sees, the first cell when none is
+//   selected;
+// - Ctrl+Tab and Ctrl+Shift+Tab are not the table's: they go on to the window;
+// - after a row button (add, delete, up, down) the table has the keyboard, so
+//   that the next keys go to the selected cell; no row button takes Return;
 // - Enter or Space on a button-styled cell presses it, as a left click does.
 //
 // What the user sets off here and what the model then does runs as a command
@@ -172,15 +176,23 @@ private:
     // first cell of a row that the model adds; before the first cell, the cell
     // itself.
     QModelIndex tabZiel(int row, int column, bool vorwaerts);
+    // Where Tab and Shift+Tab without an open cell start: the current cell
+    // while it is selected, else the first selected cell in the shown order;
+    // none when nothing is selected. Qt often makes a cell current that the
+    // user does not see (the first cell as the table gets the focus, Ctrl with
+    // an arrow key, a Ctrl+click that deselects, a click below the rows).
+    QModelIndex gesehenerAnfang() const;
     // Tab (vorwaerts) or Shift+Tab: from the open cell, which is stored and
-    // whose next cell opens with its text selected, or from the current cell,
+    // whose next cell opens with its text selected, or from gesehenerAnfang(),
     // whose next cell is selected; the first cell when there is neither.
     void tab(bool vorwaerts);
     // Starts editing the cell that a new row or Tab leads to, its text selected:
     // what is typed replaces it, as a key typed into a selected cell does (a
     // reading's "0" and then "-3" is -3, not the refused "0-3").
     void bearbeiteZumUeberschreiben(int row, int column);
-    QAction *aktion(const QIcon &icon, void (VeraenderbareTabelle::*arbeit)());
+    // A button that adds, deletes or moves rows: it runs `arbeit` as a command
+    // and then gives the keyboard back to the table, unless a cell is open.
+    VButton *zeilenknopf(const QIcon &icon, void (VeraenderbareTabelle::*arbeit)());
     VButton *zoomKnopf(const QIcon &icon, const QString &tipp, void (VeraenderbareTabelle::*arbeit)());
 
     BorderLayoutPanel *panel;

@@ -207,6 +207,15 @@ protected:
                    zeit, knopf);
     }
 
+    // The row button of the table with the tool tip, none when there is none.
+    static komponenten::VButton *zeilenknopf(const VeraenderbareTabelle &t, const QString &tipp)
+    {
+        for (auto *kandidat : t.getPanel()->findChildren<komponenten::VButton *>())
+            if (kandidat->toolTip() == tipp)
+                return kandidat;
+        return nullptr;
+    }
+
     static QStringList spalte(int tab, int spalte)
     {
         const QAbstractItemModel *m = tabelle(tab).model();
@@ -1128,21 +1137,28 @@ TEST_F(BedienungTest, GespeichertStehtNurOhneUngespeicherteAenderungen)
 // --- the keyboard after every change of a table ---
 
 // Keys typed one after the other into a table, as a user goes on typing the
-// next measurement: after Enter, an undo or a redo, the next key goes on from
-// the cell where the selection is, Tab and Shift+Tab move from there with and
+// next measurement: after Enter, an undo or a redo, a row button, a click or a
+// key that moves Qt's current cell unseen, the next key goes on from the cell
+// where the user sees the selection, Tab and Shift+Tab move from there with and
 // without an open cell, and nothing lands in another row unseen. What is saved
 // is the check, as vtqdump shows it.
 struct Tastenfolge
 {
     const char *name;
     // The tab of the table, or KOORDINIERUNGEN_DIALOG: the readings of the
-    // measuring line "L1" from A to B, in its dialog.
+    // first measuring line, in its dialog.
     int tab;
-    // Word by word: "+" the table's add button; "Tab", "S-Tab" (Shift+Tab),
-    // "Enter", "C-z" (undo) and "C-y" (redo) the keys; any other word is typed.
+    // Word by word: "+", "hoch", "runter" and "weg" the table's row buttons
+    // (add, up, down, delete); "Tab", "S-Tab" (Shift+Tab), "C-Tab", "C-S-Tab",
+    // "C-Down", "Enter", "Esc", "Del", "C-z" (undo) and "C-y" (redo) the keys;
+    // "@row,column" a click on the cell, "^row,column" a Ctrl+click, "@unten"
+    // a click below the rows; any other word is typed, "_" as a space.
     const char *tasten;
     // Of each element of the saved list: its values, joined by "|".
     QStringList gespeichert;
+    // Typed into traverse.vtq (its line "Zaun" from E to F with three
+    // readings) instead of a new exercise with the line "L1" from A to B.
+    bool traverse = false;
 };
 
 constexpr int KOORDINIERUNGEN_DIALOG = -1;
@@ -1158,20 +1174,47 @@ protected:
     // Types the words into the table where the user's typing goes.
     static void tippeFolge(VeraenderbareTabelle &t, QStringView tasten)
     {
+        const std::map<QStringView, komponenten::VButton *> knoepfe{
+            {u"+", t.getButtonAdd()},
+            {u"hoch", zeilenknopf(t, QStringLiteral("Ausgewählte Zeile noch oben verschieben."))},
+            {u"runter", zeilenknopf(t, QStringLiteral("Ausgewählte Zeile nach unten verschieben."))},
+            {u"weg", t.getButtonDelete()},
+        };
+        const std::map<QStringView, QKeyCombination> kombinationen{
+            {u"Tab", QKeyCombination(Qt::Key_Tab)},
+            {u"S-Tab", Qt::SHIFT | Qt::Key_Backtab},
+            {u"C-Tab", Qt::CTRL | Qt::Key_Tab},
+            {u"C-S-Tab", Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab},
+            {u"C-Down", Qt::CTRL | Qt::Key_Down},
+            {u"Enter", QKeyCombination(Qt::Key_Return)},
+            {u"Esc", QKeyCombination(Qt::Key_Escape)},
+            {u"Del", QKeyCombination(Qt::Key_Delete)},
+        };
         for (QStringView wort : tasten.split(u' ', Qt::SkipEmptyParts)) {
             SCOPED_TRACE(wort.toString().toStdString());
-            if (wort == u"+") {
-                QTest::mouseClick(t.getButtonAdd(), Qt::LeftButton);
+            if (const auto knopf = knoepfe.find(wort); knopf != knoepfe.end()) {
+                ASSERT_NE(knopf->second, nullptr);
+                QTest::mouseClick(knopf->second, Qt::LeftButton);
+                continue;
+            }
+            if (wort == u"@unten") {
+                const QModelIndex letzte = t.model()->index(t.model()->rowCount() - 1, 0);
+                const QPoint unten(t.visualRect(letzte).center().x(), t.visualRect(letzte).bottom() + 10);
+                ASSERT_LT(unten.y(), t.viewport()->height());
+                QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, unten);
+                continue;
+            }
+            if (wort.startsWith(u'@') || wort.startsWith(u'^')) {
+                const QList<QStringView> ort = wort.mid(1).split(u',');
+                QTest::mouseClick(t.viewport(), Qt::LeftButton,
+                                  wort.startsWith(u'^') ? Qt::ControlModifier : Qt::NoModifier,
+                                  zellenRechteck(t, ort.at(0).toInt(), ort.at(1).toInt()).center());
                 continue;
             }
             QWidget *ziel = t.window()->focusWidget();
             ASSERT_NE(ziel, nullptr);
-            if (wort == u"Tab")
-                QTest::keyClick(ziel, Qt::Key_Tab);
-            else if (wort == u"S-Tab")
-                QTest::keyClick(ziel, Qt::Key_Backtab, Qt::ShiftModifier);
-            else if (wort == u"Enter")
-                QTest::keyClick(ziel, Qt::Key_Return);
+            if (const auto kombination = kombinationen.find(wort); kombination != kombinationen.end())
+                QTest::keyClick(ziel, kombination->second.key(), kombination->second.keyboardModifiers());
             else if (wort == u"C-z")
                 taste(Qt::CTRL | Qt::Key_Z);
             else if (wort == u"C-y")
@@ -1179,7 +1222,7 @@ protected:
             else
                 // The first key may open a cell, whose editor takes the rest.
                 for (QChar zeichen : wort)
-                    schreibe(t.window()->focusWidget(), QString(zeichen));
+                    schreibe(t.window()->focusWidget(), QString(zeichen == u'_' ? u' ' : zeichen));
         }
     }
 
@@ -1234,8 +1277,12 @@ TEST_P(TastenGehenWeiter, NurDortWoDieAuswahlSteht)
     const Tastenfolge &folge = GetParam();
     starte();
     ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    if (folge.traverse)
+        ASSERT_NO_FATAL_FAILURE(lade(QStringLiteral(KARDOLIN_FIXTURES "/traverse.vtq")));
     if (folge.tab == KOORDINIERUNGEN_DIALOG) {
-        ASSERT_NO_FATAL_FAILURE(zeile(KOORDINIERUNGEN, {"L1", "A", "B"}));
+        if (!folge.traverse)
+            ASSERT_NO_FATAL_FAILURE(zeile(KOORDINIERUNGEN, {"L1", "A", "B"}));
+        ASSERT_NO_FATAL_FAILURE(klickeTab(KOORDINIERUNGEN));
         VeraenderbareTabelle &linien = tabelle(KOORDINIERUNGEN);
         linien.waehleZelle(0, 3);
         bool getippt = false;
@@ -1303,17 +1350,81 @@ INSTANTIATE_TEST_SUITE_P(
         Tastenfolge{"Angaben Umschalt-Tab in der Zelle", KOORDINIERUNGEN_DIALOG, "+ Tab Tab 3 S-Tab C Enter",
                     {"A|C|3|0"}},
         Tastenfolge{"Angaben Umschalt-Tab ohne Zelle", KOORDINIERUNGEN_DIALOG, "+ Tab Tab 3 Tab 1 Enter S-Tab 4 Enter",
-                    {"A|B|4|1"}}),
+                    {"A|B|4|1"}},
+        // Qt makes a cell current that the user does not see selected: the
+        // first cell as the table gets the focus, Ctrl with an arrow key, Ctrl+Tab
+        // (wrapping from the last cell to the first), a click below the rows, a
+        // Ctrl+click that deselects. Tab goes on from the selected cell the user
+        // sees, the first cell when none is; Ctrl+Tab is left to the window.
+        Tastenfolge{"Angaben Tab nach dem Oeffnen", KOORDINIERUNGEN_DIALOG, "Tab Q Enter",
+                    {"Q|F|2.5|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true},
+        Tastenfolge{"Angaben Tabs bis x", KOORDINIERUNGEN_DIALOG, "Tab Tab Tab 3 Enter",
+                    {"E|F|3|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true},
+        Tastenfolge{"Angaben StrgTab", KOORDINIERUNGEN_DIALOG, "@2,3 C-Tab Tab Q Enter",
+                    {"E|F|2.5|1", "E|F|5|-0.75", "E|F|7.5|1.25", "Q|F|0|0"}, true},
+        Tastenfolge{"Angaben StrgUmschaltTab", KOORDINIERUNGEN_DIALOG, "@0,0 C-S-Tab Tab Q Enter",
+                    {"E|Q|2.5|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true},
+        Tastenfolge{"Laengen StrgPfeil", LAENGEN, "@0,0 C-Down C-Down Tab Z Enter",
+                    {"E|Z|10", "F|G|10", "G|H|10", "H|E|10"}, true},
+        Tastenfolge{"Punkte StrgTab", PUNKTE, "@3,3 C-Tab Tab X Enter", {"E|", "F|", "G|", "H|"}, true},
+        Tastenfolge{"Punkte Klick unter die Zeilen", PUNKTE, "@1,1 @unten Tab X Enter",
+                    {"X|", "F|", "G|", "H|"}, true},
+        Tastenfolge{"Punkte StrgKlick", PUNKTE, "@1,0 ^2,0 ^2,0 Tab X Enter", {"E|", "F|X", "G|", "H|"}, true},
+        // After a row button the keys go to the selected cell, not to the
+        // button (whose space or, in the dialog, Return pressed it once more).
+        Tastenfolge{"Punkte hoch und tippen", PUNKTE, "@2,0 hoch Alter_Brunnen Enter",
+                    {"E|", "Alter Brunnen|", "F|", "H|"}, true},
+        Tastenfolge{"Laengen runter und tippen", LAENGEN, "@0,2 runter 12 Enter",
+                    {"F|G|10", "E|F|12", "G|H|10", "H|E|10"}, true},
+        Tastenfolge{"Punkte loeschen und Tab", PUNKTE, "@1,0 weg Tab X Enter", {"X|", "G|", "H|"}, true},
+        Tastenfolge{"Angaben hoch und tippen", KOORDINIERUNGEN_DIALOG, "@2,2 hoch 9 Enter",
+                    {"E|F|2.5|1", "E|F|9|1.25", "E|F|5|-0.75"}, true},
+        Tastenfolge{"Angaben runter und Enter", KOORDINIERUNGEN_DIALOG, "@0,0 runter Enter",
+                    {"E|F|5|-0.75", "E|F|2.5|1", "E|F|7.5|1.25"}, true},
+        // The new row's name and H's, selected together, are one cell once the
+        // undo has taken the new row away: DELETE empties it once, and one undo
+        // brings it back.
+        Tastenfolge{"Punkte Auswahl nach Rueckgaengig", PUNKTE, "+ Esc @3,0 ^4,0 C-z Del C-z",
+                    {"E|", "F|", "G|", "H|"}, true}),
     [](const ::testing::TestParamInfo<Tastenfolge> &info) {
         QString name = QString::fromLatin1(info.param.name);
         name.remove(u' ').remove(u'-');
         return name.toStdString();
     });
 
+// Ctrl+Tab and Ctrl+Shift+Tab switch the window's tabs, from a selected cell
+// as from an open one, whose text is stored first; they move nothing in the
+// table, so Tab goes on from the cell the user left selected.
+TEST_F(BedienungTest, StrgTabWechseltDenReiter)
+{
+    starte();
+    ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
+    ASSERT_NO_FATAL_FAILURE(lade(QStringLiteral(KARDOLIN_FIXTURES "/traverse.vtq")));
+    ASSERT_NO_FATAL_FAILURE(klickeTab(PUNKTE));
+    VeraenderbareTabelle &punkte = tabelle(PUNKTE);
+    klickeZelle(punkte, 1, 1);
+    taste(Qt::CTRL | Qt::Key_Tab);
+    EXPECT_EQ(fenster().getKarten()->currentIndex(), WINKEL);
+    EXPECT_EQ(punkte.currentIndex(), punkte.model()->index(1, 1));
+    taste(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
+    ASSERT_EQ(fenster().getKarten()->currentIndex(), PUNKTE);
+    EXPECT_EQ(QApplication::focusWidget(), &punkte);
+    EXPECT_EQ(punkte.currentIndex(), punkte.model()->index(1, 1));
+
+    doppelklickeZelle(punkte, 2, 1);
+    ASSERT_TRUE(punkte.isEditing());
+    schreibe(punkte.getEditorFeld(), QStringLiteral("Brunnen"));
+    taste(Qt::CTRL | Qt::Key_Tab);
+    EXPECT_EQ(fenster().getKarten()->currentIndex(), WINKEL);
+    EXPECT_FALSE(punkte.isEditing());
+    EXPECT_EQ(spalte(PUNKTE, 1), QStringList({"", "", "Brunnen", ""}));
+}
+
 // A key typed while no cell is current, or while the current cell is not
 // selected, writes into no cell and selects none: Qt makes the first cell
-// current when the table gets the focus, and would then open it, or jump to a
-// cell whose text begins with the key.
+// current when the table gets the focus, and would then open it, or jump to
+// the cell whose text begins with the key ("G" to G's name), which the next
+// key would then replace.
 TEST_F(BedienungTest, OhneGewaehlteZelleSchreibtEineTasteNirgends)
 {
     starte();
@@ -1325,7 +1436,7 @@ TEST_F(BedienungTest, OhneGewaehlteZelleSchreibtEineTasteNirgends)
     ASSERT_EQ(QApplication::focusWidget(), &punkte);
     const QStringList vorher = texte(PUNKTE);
 
-    for (const char *text : {"X", "G"}) {
+    for (const char *text : {"G", "Z"}) {
         SCOPED_TRACE(text);
         schreibe(&punkte, QString::fromLatin1(text));
         EXPECT_FALSE(punkte.isEditing());
@@ -1356,12 +1467,9 @@ TEST_F(BedienungTest, ZeilenknoepfeHandelnNachDemSpeichernDerOffenenZelle)
         doppelklickeZelle(punkte, 2, 0);
         ASSERT_TRUE(punkte.isEditing());
         schreibe(punkte.getEditorFeld(), QStringLiteral("Z"));
-        komponenten::VButton *zeilenknopf = nullptr;
-        for (auto *kandidat : punkte.getPanel()->findChildren<komponenten::VButton *>())
-            if (kandidat->toolTip() == QString::fromUtf8(knopf))
-                zeilenknopf = kandidat;
-        ASSERT_NE(zeilenknopf, nullptr);
-        QTest::mouseClick(zeilenknopf, Qt::LeftButton);
+        komponenten::VButton *gefunden = zeilenknopf(punkte, QString::fromUtf8(knopf));
+        ASSERT_NE(gefunden, nullptr);
+        QTest::mouseClick(gefunden, Qt::LeftButton);
         QStringList gespeichert;
         for (const auto &punkt : gemarkor::Gemarkordaten::getPunkte())
             gespeichert.append(*punkt->getName());

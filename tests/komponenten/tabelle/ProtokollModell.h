@@ -78,7 +78,15 @@ public:
     int showButtons() const override { return maske; }
     QString getBezeichnungAkkusativ() const override { return QStringLiteral("Punkt"); }
     bool istMehrzeilig(int column) const override { return column == mehrzeiligeSpalte; }
-    bool contextAddingEnabled() const override { return kontextmenue; }
+    bool contextAddingEnabled() const override
+    {
+        scheitereBei("contextAddingEnabled");
+        return kontextmenue;
+    }
+    QMetaType getColumnClass(int column) const override
+    {
+        return column == jaNeinSpalte ? QMetaType::fromType<bool>() : TabellenModell::getColumnClass(column);
+    }
     bool hinweisLeertabelleAnzeigen() const override { return hinweis; }
     bool isButtonStyled(int row, int column) const override { return row == 0 && column == knopfSpalte; }
     bool isAutoSortable() const override { return sortierbar; }
@@ -101,8 +109,10 @@ public:
     bool kontextmenue = true;
     bool hinweis = true;
     int knopfSpalte = -1;
+    // A yes/no column (a check box), none when -1.
+    int jaNeinSpalte = -1;
     int scheiterndeZeile = -1;
-    // setValueAt, onSelectionChanged or a subclass's hook that throws.
+    // setValueAt, onSelectionChanged, contextAddingEnabled or a subclass's hook that throws.
     QString scheiternderHook;
     bool sortierbar = false;
     QStringList protokoll;

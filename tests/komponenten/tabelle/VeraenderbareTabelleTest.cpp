@@ -60,6 +60,16 @@ protected:
         klickeZelle(*tabelle, row, column, knopf);
     }
 
+    // The middle of the check box in a yes/no cell, where a click ticks it.
+    QPoint haken(int row, int column) const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(tabelle);
+        option.rect = zelle(row, column);
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        return tabelle->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tabelle).center();
+    }
+
     void bearbeite(int row, int column)
     {
         doppelklickeZelle(*tabelle, row, column);
@@ -471,6 +481,34 @@ TEST_F(VeraenderbareTabelleTest, TabOhneOffeneZelleGehtVonDerAktuellenZelleWeite
     EXPECT_EQ(modell.getValueAt(5, 0).toString(), QStringLiteral("neu"));
 }
 
+// A current cell that is not selected is not where the user looks: Tab and
+// Shift+Tab go on from the first selected cell in the shown order, and with
+// nothing selected Tab selects the first cell shown.
+TEST_F(VeraenderbareTabelleTest, TabGehtVonDerGesehenenAuswahlWeiter)
+{
+    ASSERT_NO_FATAL_FAILURE(baueSortiert());
+    tabelle->setFocus();
+    const auto waehle = [this](const QModelIndex &aktuell, const QModelIndexList &zellen) {
+        tabelle->clearSelection();
+        for (const QModelIndex &zelle : zellen)
+            tabelle->selectionModel()->select(zelle, QItemSelectionModel::Select);
+        tabelle->selectionModel()->setCurrentIndex(aktuell, QItemSelectionModel::NoUpdate);
+    };
+    // Shown first is row 1 (at the second place), then row 0 (at the fourth).
+    waehle(modell.index(2, 0), {modell.index(0, 1), modell.index(1, 1)});
+    QTest::keyClick(tabelle, Qt::Key_Tab);
+    EXPECT_EQ(tabelle->selectionModel()->selectedIndexes(), QModelIndexList{modell.index(1, 2)});
+    waehle(modell.index(2, 0), {modell.index(0, 1), modell.index(1, 1)});
+    QTest::keyClick(tabelle, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(tabelle->selectionModel()->selectedIndexes(), QModelIndexList{modell.index(1, 0)});
+
+    waehle(modell.index(2, 2), {});
+    QTest::keyClick(tabelle, Qt::Key_Tab);
+    EXPECT_EQ(tabelle->currentIndex(), modell.index(3, 0));
+    EXPECT_EQ(tabelle->selectionModel()->selectedIndexes(), QModelIndexList{modell.index(3, 0)});
+    EXPECT_FALSE(tabelle->isEditing());
+}
+
 // A model hook that fails behind a key or a click of the user does not leave
 // Qt's event code: it is logged, the user reads "Ausführen nicht möglich.",
 // and the table goes on working.
@@ -495,7 +533,17 @@ TEST_F(VeraenderbareTabelleTest, EinScheiternderHookHinterTasteOderKlickWirdGeme
              QTest::keyClick(tabelle, Qt::Key_Delete);
          }},
         {"Mittelklick", "getEingabeHilfe", [&] { klicke(2, 0, Qt::MiddleButton); }},
+        {"Rechtsklick", "contextAddingEnabled", [&] { klicke(2, 1, Qt::RightButton); }},
         {"Auswahl", "onSelectionChanged", [&] { klicke(3, 1); }},
+        {"Klick auf den Haken", "setValueAt", [&] {
+             modell.jaNeinSpalte = 2;
+             QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, haken(1, 2));
+         }},
+        {"Leertaste auf dem Haken", "setValueAt", [&] {
+             modell.jaNeinSpalte = 2;
+             tabelle->waehleZelle(1, 2);
+             QTest::keyClick(tabelle, Qt::Key_Space);
+         }},
     };
     for (const auto &[was, hook, handlung] : faelle) {
         SCOPED_TRACE(was);
@@ -507,6 +555,7 @@ TEST_F(VeraenderbareTabelleTest, EinScheiternderHookHinterTasteOderKlickWirdGeme
         EXPECT_NO_THROW(handlung());
         modell.scheiternderHook.clear();
         modell.scheiterndeZeile = -1;
+        modell.jaNeinSpalte = -1;
         EXPECT_EQ(dialoge->informationen(), std::vector<QString>{QStringLiteral("Ausführen nicht möglich.")});
         EXPECT_EQ(gemarkor::Meldungen::getNonUserMessages().size(), 1);
         EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("ErrorLogfile.txt"))));
