@@ -732,8 +732,7 @@ QModelIndex VeraenderbareTabelle::gesehenerAnfang() const
     if (aktuell.isValid() && selectionModel()->isSelected(aktuell))
         return aktuell;
     const QModelIndexList gewaehlt = selectionModel()->selectedIndexes();
-    const auto gezeigtVor = [this](const QModelIndex &a, const QModelIndex &b) {
-        const QHeaderView *zeilen = verticalHeader();
+    const auto gezeigtVor = [zeilen = verticalHeader()](const QModelIndex &a, const QModelIndex &b) {
         return std::pair(zeilen->visualIndex(a.row()), a.column())
                < std::pair(zeilen->visualIndex(b.row()), b.column());
     };

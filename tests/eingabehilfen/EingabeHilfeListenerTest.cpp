@@ -8,6 +8,7 @@
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 #include "komponenten/text/HTMLTextFeld.h"
 #include "support/TabelleImFenster.h"
+#include "support/Widgethilfen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -179,10 +180,7 @@ TEST_F(EingabeHilfeListenerImZelleneditor, DieFormelAusDerPaletteKommtInDieZelle
     ASSERT_TRUE(tabelle->isEditing()) << "the dialog taking the focus does not end the edit";
     ASSERT_EQ(tabelle->getEditorFeld(), editor);
 
-    QAbstractButton *pi = nullptr;
-    for (auto *knopf : dialog->findChildren<QAbstractButton *>())
-        if (knopf->toolTip() == QStringLiteral("\\pi"))
-            pi = knopf;
+    auto *pi = kardolin_test::mitTipp<QAbstractButton>(*dialog, QStringLiteral("\\pi"));
     ASSERT_NE(pi, nullptr);
     pi->click();
     EXPECT_EQ(gespeichert(), QStringList{QStringLiteral("setValueAt(3,0,x = \\pi )")});

@@ -7,6 +7,7 @@
 #include "komponenten/tabelle/ProtokollModell.h"
 #include "komponenten/tabelle/VeraenderbareTabelle.h"
 #include "komponenten/text/HTMLTextFeld.h"
+#include "support/Widgethilfen.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -32,10 +33,7 @@ QStringList eintraege(const QMenu &menu)
 
 komponenten::VButton *knopf(QWidget &panel, const QString &snippet)
 {
-    for (auto *kandidat : panel.findChildren<komponenten::VButton *>())
-        if (kandidat->toolTip() == snippet)
-            return kandidat;
-    return nullptr;
+    return kardolin_test::mitTipp<komponenten::VButton>(panel, snippet);
 }
 
 } // namespace

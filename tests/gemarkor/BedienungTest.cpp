@@ -23,6 +23,7 @@
 #include "support/PdfSeiten.h"
 #include "support/SobaldModal.h"
 #include "support/SpracheFuerTest.h"
+#include "support/Widgethilfen.h"
 #include "support/ZeitzoneFuerTest.h"
 #include "support/Zellenmaus.h"
 #include "Kartenauszug.h"
@@ -205,15 +206,6 @@ protected:
         zeit += 10000;
         klickfolge(*fenster().findChild<gemarkor::PolygonZeichnung *>()->getZeichenflaeche(), QPoint(50, 50), 2,
                    zeit, knopf);
-    }
-
-    // The row button of the table with the tool tip, none when there is none.
-    static komponenten::VButton *zeilenknopf(const VeraenderbareTabelle &t, const QString &tipp)
-    {
-        for (auto *kandidat : t.getPanel()->findChildren<komponenten::VButton *>())
-            if (kandidat->toolTip() == tipp)
-                return kandidat;
-        return nullptr;
     }
 
     static QStringList spalte(int tab, int spalte)
@@ -739,12 +731,10 @@ TEST_F(BedienungTest, EinScheiternderBefehlWirdGemeldetUndDasFensterArbeitetWeit
          }},
         {"Drucken der Zeichnung", [] {
              ASSERT_NO_FATAL_FAILURE(klickeTab(POLYGON));
-             auto *zeichnung = fenster().findChild<gemarkor::PolygonZeichnung *>();
-             for (auto *knopf : zeichnung->findChildren<komponenten::VButton *>()) {
-                 if (knopf->toolTip() == QStringLiteral("Drucken"))
-                     return QTest::mouseClick(knopf, Qt::LeftButton);
-             }
-             FAIL() << "no print button";
+             auto *knopf = mitTipp<komponenten::VButton>(*fenster().findChild<gemarkor::PolygonZeichnung *>(),
+                                                         QStringLiteral("Drucken"));
+             ASSERT_NE(knopf, nullptr);
+             QTest::mouseClick(knopf, Qt::LeftButton);
          }},
         // The close request asks about the unsaved point; the window stays.
         {"Schließen des Fensters", [] { fenster().close(); }},
@@ -1174,10 +1164,11 @@ protected:
     // Types the words into the table where the user's typing goes.
     static void tippeFolge(VeraenderbareTabelle &t, QStringView tasten)
     {
-        const std::map<QStringView, komponenten::VButton *> knoepfe{
+        using komponenten::VButton;
+        const std::map<QStringView, VButton *> knoepfe{
             {u"+", t.getButtonAdd()},
-            {u"hoch", zeilenknopf(t, QStringLiteral("Ausgewählte Zeile noch oben verschieben."))},
-            {u"runter", zeilenknopf(t, QStringLiteral("Ausgewählte Zeile nach unten verschieben."))},
+            {u"hoch", mitTipp<VButton>(*t.getPanel(), QStringLiteral("Ausgewählte Zeile noch oben verschieben."))},
+            {u"runter", mitTipp<VButton>(*t.getPanel(), QStringLiteral("Ausgewählte Zeile nach unten verschieben."))},
             {u"weg", t.getButtonDelete()},
         };
         const std::map<QStringView, QKeyCombination> kombinationen{
@@ -1277,11 +1268,13 @@ TEST_P(TastenGehenWeiter, NurDortWoDieAuswahlSteht)
     const Tastenfolge &folge = GetParam();
     starte();
     ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
-    if (folge.traverse)
+    if (folge.traverse) {
         ASSERT_NO_FATAL_FAILURE(lade(QStringLiteral(KARDOLIN_FIXTURES "/traverse.vtq")));
+    }
     if (folge.tab == KOORDINIERUNGEN_DIALOG) {
-        if (!folge.traverse)
+        if (!folge.traverse) {
             ASSERT_NO_FATAL_FAILURE(zeile(KOORDINIERUNGEN, {"L1", "A", "B"}));
+        }
         ASSERT_NO_FATAL_FAILURE(klickeTab(KOORDINIERUNGEN));
         VeraenderbareTabelle &linien = tabelle(KOORDINIERUNGEN);
         linien.waehleZelle(0, 3);
@@ -1473,7 +1466,7 @@ TEST_F(BedienungTest, ZeilenknoepfeHandelnNachDemSpeichernDerOffenenZelle)
         doppelklickeZelle(punkte, 2, 0);
         ASSERT_TRUE(punkte.isEditing());
         schreibe(punkte.getEditorFeld(), QStringLiteral("Z"));
-        komponenten::VButton *gefunden = zeilenknopf(punkte, QString::fromUtf8(knopf));
+        auto *gefunden = mitTipp<komponenten::VButton>(*punkte.getPanel(), QString::fromUtf8(knopf));
         ASSERT_NE(gefunden, nullptr);
         QTest::mouseClick(gefunden, Qt::LeftButton);
         QStringList gespeichert;

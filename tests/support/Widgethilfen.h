@@ -1,8 +1,9 @@
-// Small helpers of the widget tests: letting posted events run, a widget of fixed preferred size.
+// Small helpers of the widget tests: letting posted events run, a widget of fixed preferred size, a button by its tool tip.
 #pragma once
 
 #include <QCoreApplication>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 namespace kardolin_test {
@@ -12,6 +13,17 @@ inline void einpendeln()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
+}
+
+// The child of `wurzel` of the type with the tool tip, as the user finds a
+// button by the hint it shows; none when there is none.
+template <typename Knopf>
+Knopf *mitTipp(const QWidget &wurzel, const QString &tipp)
+{
+    for (Knopf *kandidat : wurzel.findChildren<Knopf *>())
+        if (kandidat->toolTip() == tipp)
+            return kandidat;
+    return nullptr;
 }
 
 // A widget with a fixed preferred size, as small as layouts like.

@@ -11,6 +11,7 @@
 #include "support/ArbeitsordnerFuerTest.h"
 #include "support/SkriptDialoge.h"
 #include "support/TabelleImFenster.h"
+#include "support/Widgethilfen.h"
 #include "support/Zellenmaus.h"
 
 #include <QApplication>
@@ -93,13 +94,7 @@ protected:
         return tipps;
     }
 
-    VButton *knopf(const QString &tipp) const
-    {
-        for (VButton *kandidat : panel->findChildren<VButton *>())
-            if (kandidat->toolTip() == tipp)
-                return kandidat;
-        return nullptr;
-    }
+    VButton *knopf(const QString &tipp) const { return kardolin_test::mitTipp<VButton>(*panel, tipp); }
 
     // A table of the model's own order (sorting allowed), then sorted ascending
     // by its first column: the rows show as 3, 1, 4, 0, 2 ("a" to "e").
