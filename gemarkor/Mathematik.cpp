@@ -7,6 +7,8 @@
 #include "gemarkor/StreckenVerzeichnis.h"
 
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace gemarkor {
 
@@ -35,6 +37,49 @@ Punkt drehe(const Punkt &s, const Punkt &r, double laenge, double t)
     return Punkt(ux * std::cos(t) - uy * std::sin(t) + s.getX(), ux * std::sin(t) + uy * std::cos(t) + s.getY());
 }
 
+// The numbers of the three names of an angle measurement, taken once per run.
+struct WinkelNamen
+{
+    const daten::Winkelmessung *winkel;
+    int stand;
+    int von;
+    int bis;
+};
+
+// The angle measurements of a run by the number of their station's name, each
+// station's in list order: the walk round the polygon looks at a station's
+// angles only, not at the whole list once per station.
+class WinkelJeStation
+{
+public:
+    WinkelJeStation(const std::vector<WinkelNamen> &winkel, int anzahlNamen)
+        : m_anfang(std::size_t(anzahlNamen) + 1, 0)
+    {
+        for (const WinkelNamen &w : winkel)
+            if (w.stand != NamensNummern::KEINE)
+                ++m_anfang[std::size_t(w.stand) + 1];
+        for (std::size_t i = 1; i < m_anfang.size(); ++i)
+            m_anfang[i] += m_anfang[i - 1];
+        m_folge.resize(std::size_t(m_anfang.back()));
+        std::vector<int> frei(m_anfang.begin(), m_anfang.end() - 1);
+        for (std::size_t i = 0; i < winkel.size(); ++i)
+            if (winkel[i].stand != NamensNummern::KEINE)
+                m_folge[std::size_t(frei[std::size_t(winkel[i].stand)]++)] = int(i);
+    }
+
+    // The indices, in the list of angles, of the angles at the station of this name.
+    std::span<const int> an(int stand) const
+    {
+        const auto anfang = std::size_t(m_anfang[std::size_t(stand)]);
+        const auto ende = std::size_t(m_anfang[std::size_t(stand) + 1]);
+        return std::span<const int>(m_folge).subspan(anfang, ende - anfang);
+    }
+
+private:
+    std::vector<int> m_anfang; // per name number, and one past the last
+    std::vector<int> m_folge;
+};
+
 // One run over the active map. A point counts as placed exactly when it is in
 // the list of placed points. Since the run first set every point of the map to
 // NICHT_BERECHNET and look-ups find only points of the map, that is exactly
@@ -46,7 +91,9 @@ public:
         : m_punkte(Gemarkordaten::getPunkte()),
           m_platziert(Gemarkordaten::getBerechenbarePunkte()),
           m_namen(m_punkte, m_nummern),
-          m_strecken(Gemarkordaten::getLaengen(), m_nummern)
+          m_strecken(Gemarkordaten::getLaengen(), m_nummern),
+          m_winkel(winkelNamen(m_nummern)),
+          m_winkelJeStation(m_winkel, m_nummern.anzahl())
     {
     }
 
@@ -56,11 +103,13 @@ public:
         const auto &p1 = m_punkte[1];
         platziere(p0, Punkt(0, 0));
         const double d = m_strecken.streckeNachNummern(m_namen.nummerAnStelle(0), m_namen.nummerAnStelle(1));
-        if (d != StreckenVerzeichnis::KEINE_STRECKE)
+        if (d != StreckenVerzeichnis::KEINE_STRECKE) {
             platziere(p1, Punkt(d, 0));
+            geheRund();
+        }
 
-        for (const auto &winkel : Gemarkordaten::getWinkel())
-            nimmWinkel(*winkel, p0.get());
+        for (const WinkelNamen &winkel : m_winkel)
+            nimmWinkel(winkel);
 
         for (qsizetype i = 0; i < m_punkte.size(); ++i) {
             Vermessungspunkt &punkt = *m_punkte[i];
@@ -72,54 +121,125 @@ public:
     }
 
 private:
-    void platziere(const Gemarkordaten::PunktZeiger &punkt, const Punkt &koordinaten)
+    using PunktZeiger = Gemarkordaten::PunktZeiger;
+
+    // A step of the walk: the point that the station's angle sights besides
+    // the previous point, and where it lies.
+    struct Schritt
+    {
+        const PunktZeiger *naechster;
+        int naechsterStand; // the number of its name
+        Punkt lage;
+    };
+
+    static std::vector<WinkelNamen> winkelNamen(const NamensNummern &nummern)
+    {
+        // The points are found by these names, so they carry them: the
+        // numbers serve for the lengths too.
+        std::vector<WinkelNamen> namen;
+        namen.reserve(std::size_t(Gemarkordaten::getWinkel().size()));
+        for (const auto &winkel : Gemarkordaten::getWinkel())
+            namen.push_back({winkel.get(), nummern.nummerFallsBekannt(winkel->getStandpunkt()),
+                             nummern.nummerFallsBekannt(winkel->getVon()),
+                             nummern.nummerFallsBekannt(winkel->getBis())});
+        return namen;
+    }
+
+    void platziere(const PunktZeiger &punkt, const Punkt &koordinaten)
     {
         m_platziert.push_back(punkt);
         punkt->setKoordinaten(koordinaten);
         punkt->setBerechenbar(Vermessungspunkt::BERECHENBAR);
     }
 
-    void nimmWinkel(const daten::Winkelmessung &winkel, const Vermessungspunkt *p0)
+    // Walks the polygon from its first side, P0 to P1: at each station the
+    // first angle that sights the previous point gives the next one, until
+    // the walk comes back to P0, whose position then is the closing point.
+    // So the closing point measures the whole chain, whatever the order of
+    // the angle list and whichever way round each angle was measured.
+    void geheRund()
     {
-        // The points are found by these names, so they carry them: the
-        // numbers serve for the lengths too.
-        const int stand = m_nummern.nummerFallsBekannt(winkel.getStandpunkt());
-        const int von = m_nummern.nummerFallsBekannt(winkel.getVon());
-        const int bis = m_nummern.nummerFallsBekannt(winkel.getBis());
-        const auto *s = m_namen.punktNachNummer(stand);
-        const auto *v = m_namen.punktNachNummer(von);
-        const auto *b = m_namen.punktNachNummer(bis);
-        if (!s || !v || !b)
+        const Vermessungspunkt *p0 = m_punkte[0].get();
+        int stand = m_namen.nummerAnStelle(1);
+        const PunktZeiger *station = m_namen.punktNachNummer(stand);
+        // A second point that carries an earlier point's name is no station:
+        // every angle's station is found by name.
+        if (!station || station->get() != m_punkte[1].get())
             return;
-        const double a = m_strecken.streckeNachNummern(von, stand);
-        const double laengeB = m_strecken.streckeNachNummern(bis, stand);
+        const Vermessungspunkt *vorher = p0;
+        while (const auto schritt = naechsterSchritt(stand, **station, vorher)) {
+            const Vermessungspunkt *naechster = schritt->naechster->get();
+            if (naechster == p0) {
+                endpunkt() = schritt->lage;
+                return;
+            }
+            if (naechster->istPlatziert())
+                return;
+            platziere(*schritt->naechster, schritt->lage);
+            vorher = station->get();
+            station = schritt->naechster;
+            stand = schritt->naechsterStand;
+        }
+    }
+
+    // The first angle at the station, in list order, that sights `vorher` and
+    // another point with both its lengths measured.
+    std::optional<Schritt> naechsterSchritt(int stand, const Vermessungspunkt &station,
+                                            const Vermessungspunkt *vorher) const
+    {
+        for (const int i : m_winkelJeStation.an(stand)) {
+            const WinkelNamen &w = m_winkel[std::size_t(i)];
+            const auto *v = m_namen.punktNachNummer(w.von);
+            const auto *b = m_namen.punktNachNummer(w.bis);
+            if (!v || !b || v->get() == b->get() || (v->get() != vorher && b->get() != vorher))
+                continue;
+            const double a = m_strecken.streckeNachNummern(w.von, w.stand);
+            const double laengeB = m_strecken.streckeNachNummern(w.bis, w.stand);
+            if (a == StreckenVerzeichnis::KEINE_STRECKE || laengeB == StreckenVerzeichnis::KEINE_STRECKE)
+                continue;
+            const Punkt &s = *station.getKoordinaten();
+            const Punkt &r = *vorher->getKoordinaten();
+            const double alpha = w.winkel->getRadian();
+            if (v->get() == vorher)
+                return Schritt{b, w.bis, drehe(s, r, laengeB, alpha + PI)};
+            return Schritt{v, w.von, drehe(s, r, a, PI - alpha)};
+        }
+        return std::nullopt;
+    }
+
+    // Places what the walk did not reach: from a placed station, the angle's
+    // "bis" forwards from a placed "von", or its "von" backwards from a
+    // placed "bis". A measurement is skipped when one of its points or one of
+    // its two lengths is missing (even one that would not be used).
+    void nimmWinkel(const WinkelNamen &w)
+    {
+        const auto *s = m_namen.punktNachNummer(w.stand);
+        const auto *v = m_namen.punktNachNummer(w.von);
+        const auto *b = m_namen.punktNachNummer(w.bis);
+        if (!s || !v || !b || !(*s)->istPlatziert())
+            return;
+        const bool vonPlatziert = (*v)->istPlatziert();
+        if (vonPlatziert == (*b)->istPlatziert()) // nothing to place, or nothing to go from
+            return;
+        const double a = m_strecken.streckeNachNummern(w.von, w.stand);
+        const double laengeB = m_strecken.streckeNachNummern(w.bis, w.stand);
         if (a == StreckenVerzeichnis::KEINE_STRECKE || laengeB == StreckenVerzeichnis::KEINE_STRECKE)
             return;
-        const Vermessungspunkt &station = **s;
-        if (!station.istPlatziert())
-            return;
-        const double alpha = winkel.getRadian();
-
-        if ((*v)->istPlatziert()) {
-            if (!(*b)->istPlatziert())
-                platziere(*b, drehe(*station.getKoordinaten(), *(*v)->getKoordinaten(), laengeB, alpha + PI));
-        } else if ((*b)->istPlatziert()) {
-            platziere(*v, drehe(*station.getKoordinaten(), *(*b)->getKoordinaten(), a, PI - alpha));
-        } else {
-            return;
-        }
-
-        // The chain comes back to the very first point: where it lands is the
-        // closing point, whatever the first point's own coordinates.
-        if (b->get() == p0)
-            endpunkt() = drehe(*station.getKoordinaten(), *(*v)->getKoordinaten(), laengeB, alpha + PI);
+        const Punkt &station = *(*s)->getKoordinaten();
+        const double alpha = w.winkel->getRadian();
+        if (vonPlatziert)
+            platziere(*b, drehe(station, *(*v)->getKoordinaten(), laengeB, alpha + PI));
+        else
+            platziere(*v, drehe(station, *(*b)->getKoordinaten(), a, PI - alpha));
     }
 
     const daten::Liste<Vermessungspunkt> &m_punkte;
-    std::vector<Gemarkordaten::PunktZeiger> &m_platziert;
+    std::vector<PunktZeiger> &m_platziert;
     NamensNummern m_nummern;
     const PunktVerzeichnis m_namen;
     const StreckenVerzeichnis m_strecken;
+    const std::vector<WinkelNamen> m_winkel;
+    const WinkelJeStation m_winkelJeStation;
 };
 
 } // namespace

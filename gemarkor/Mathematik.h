@@ -18,23 +18,28 @@ public:
 
     // Recomputes, for the active map, every point's state and the coordinates
     // of the points it can place, refills Gemarkordaten::getBerechenbarePunkte()
-    // and sets the closing point when the chain of angles comes back to the
-    // first point.
+    // and sets the closing point when the walk round the polygon comes back to
+    // the first point.
     //
-    // The first point lies at (0, 0), the second at (d, 0) with d the length
-    // between them. Each angle measurement, once and in list order, places the
-    // point that it sights from an already placed station: from the placed
-    // first point ("von") the second point ("bis") lies at its measured length
-    // from the station, in the direction to "von" turned counter-clockwise by
-    // the angle; from a placed "bis" backwards, turned clockwise. A measurement
-    // is skipped when one of its three points is missing, when either of its
-    // two lengths is missing (even one that would not be used), or when its
-    // station is not placed. Points left over get state 3 when some length
-    // names them, else 2; they keep the coordinates they had.
+    // The first point P0 lies at (0, 0), the second P1 at (d, 0) with d the
+    // length between them. An angle measurement sights from its station two
+    // points, "von" and "bis": "bis" lies at its measured length from the
+    // station in the direction to "von" turned counter-clockwise by the angle,
+    // "von" in the direction to "bis" turned clockwise, so a measurement
+    // serves in both directions. It is used only when its three points exist
+    // and both its lengths are measured (even one that would not be used).
     //
-    // Points and lengths are found by name through maps built once per run,
-    // with the results of a walk over the lists: the first point of a name, the
-    // first length of a pair of names.
+    // First the walk: from P0 to P1, at each station the first angle in list
+    // order that sights the previous point gives the next point, until it
+    // comes back to P0 (where it lands is the closing point), reaches a placed
+    // point or finds no angle. Then each angle measurement, once and in list
+    // order, places from a placed station what the walk did not reach. Points
+    // left over get state 3 when some length names them, else 2; they keep
+    // the coordinates they had.
+    //
+    // Points, lengths and a station's angles are found by name through maps
+    // built once per run, with the results of a walk over the lists: the
+    // first point of a name, the first length of a pair of names.
     static void berechneKoordinatenNeu();
 
     // The measured length between the names of p and q, in either order, or
@@ -44,9 +49,10 @@ public:
     // The coordinates of p; none when p is none or has no coordinates.
     static std::optional<daten::Punkt> absoluteKoordinate(const daten::Vermessungspunkt *p);
 
-    // The closing point of the last run: where the traverse puts the first
-    // point again. None when the last run did not close the polygon (or no run
-    // has happened), so that no closing error is shown for an open polygon.
+    // The closing point of the last run: where the walk round the polygon puts
+    // the first point again. None when the last run's walk did not come back
+    // to it (or no run has happened), so that no closing error is shown for an
+    // open polygon.
     static std::optional<daten::Punkt> endKoordinate();
 
     // The decimal angle of the first angle measurement at p's name as station;

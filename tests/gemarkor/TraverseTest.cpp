@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gemarkor {
@@ -190,21 +192,23 @@ INSTANTIATE_TEST_SUITE_P(
              ALLE_PLATZIERT, QUADRAT_UNTEN, {0, 1, 2, 3}, XY{0, 0}},
         Fall{"Quadrat mit 270 Grad", {EFGH, QUADRAT_LAENGEN, mitGrad(QUADRAT_WINKEL, 270)},
              ALLE_PLATZIERT, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {0, 1, 2, 3}, XY{0, 0}},
-        // H is placed backwards by the angle at E, but the angle at H came
-        // before and found H unplaced: the polygon does not close.
+        // The walk ends at G, which has no angle; the angle at E places H
+        // backwards from E, but the polygon does not close.
         Fall{"ohne Winkel an G", {EFGH, QUADRAT_LAENGEN, ohneWinkelAn("G")},
              ALLE_PLATZIERT, QUADRAT_UNTEN, {0, 1, 2, 3}, std::nullopt},
+        // The walk places G and H forwards; the angle at H closes.
         Fall{"Winkeltabelle rueckwaerts", {EFGH, QUADRAT_LAENGEN, rueckwaerts(QUADRAT_WINKEL)},
-             ALLE_PLATZIERT, QUADRAT_UNTEN, {0, 1, 3, 2}, XY{0, 0}},
-        // The second angle at F places nothing; the second at H closes again,
-        // with its own 80 degrees.
+             ALLE_PLATZIERT, QUADRAT_UNTEN, {0, 1, 2, 3}, XY{0, 0}},
+        // The walk takes the first angle at each station: the second at F
+        // places nothing, the second at H (80 degrees) does not close.
         Fall{"doppelte Winkel an einer Station",
              {EFGH, QUADRAT_LAENGEN, plus(QUADRAT_WINKEL, {{"F", "E", "G", 45}, {"H", "G", "E", 80}})},
-             ALLE_PLATZIERT, QUADRAT_UNTEN, {0, 1, 2, 3}, XY{1.7364817766693033, -0.15192246987792}},
-        Fall{"Station noch nicht platziert",
+             ALLE_PLATZIERT, QUADRAT_UNTEN, {0, 1, 2, 3}, XY{0, 0}},
+        // The angle at G comes before the one that places G, yet the walk
+        // reaches G and goes on to H, which has no angle to close with.
+        Fall{"Station vor dem Winkel, der sie platziert",
              {EFGH, QUADRAT_LAENGEN, {{"G", "F", "H", 90}, {"F", "E", "G", 90}}},
-             {PLATZIERT, PLATZIERT, PLATZIERT, WINKEL_FEHLT}, {{0, 0}, {10, 0}, {10, -10}, VORHER}, {0, 1, 2},
-             std::nullopt},
+             ALLE_PLATZIERT, QUADRAT_UNTEN, {0, 1, 2, 3}, std::nullopt},
         Fall{"keine Punkte", {{}, QUADRAT_LAENGEN, QUADRAT_WINKEL}, {}, {}, {}, std::nullopt},
         Fall{"ein Punkt", {{"E"}, QUADRAT_LAENGEN, QUADRAT_WINKEL}, {ZUSTAND_0}, {VORHER}, {}, std::nullopt},
         Fall{"zwei Punkte ohne Laenge, der zweite in einer Laenge genannt", {{"A", "B"}, {{"C", "B", 5}}, {}},
@@ -239,10 +243,154 @@ INSTANTIATE_TEST_SUITE_P(
              {PLATZIERT, PLATZIERT, PLATZIERT, WINKEL_FEHLT}, {{0, 0}, {10, 0}, {10, -10}, VORHER}, {0, 1, 2},
              std::nullopt},
         // The second point can carry the first one's name: it is placed by the
-        // frame, not by a look-up; an angle back to "A" closes on the first.
+        // frame, not by a look-up, and no angle's station finds it, so the
+        // walk cannot start from it.
         Fall{"zweiter Punkt mit dem Namen des ersten",
              {{"A", "A", "C"}, {{"A", "A", 4}, {"A", "C", 3}}, {{"A", "A", "C", 90}}},
              {PLATZIERT, PLATZIERT, PLATZIERT}, {{0, 0}, {4, 0}, {NAN_WERT, NAN_WERT}}, {0, 1, 2}, std::nullopt}));
+
+// The same angle seen the other way round: from "bis" to "von", through 360
+// degrees less.
+Winkel umgekehrt(const Winkel &w)
+{
+    const int minuten = 360 * 60 - (w.grad * 60 + w.minuten);
+    return {w.stand, w.bis, w.von, minuten / 60, minuten % 60};
+}
+
+// A polygon walked from its first point; the angle at each point is measured
+// from the previous point to the next, the angles listed from the second
+// point on, as a teacher walking the polygon types them.
+struct Polygon
+{
+    const char *name;
+    std::vector<const char *> punkte;
+    std::vector<double> seiten;    // from each point to the next
+    std::vector<Winkel> winkel;    // grad and minuten per point, from the second point on
+    double schlussabstand;         // the closing distance, worked out by hand
+};
+
+void PrintTo(const Polygon &polygon, std::ostream *os)
+{
+    *os << polygon.name;
+}
+
+Aufbau aufbauVon(const Polygon &polygon)
+{
+    const std::size_t n = polygon.punkte.size();
+    Aufbau aufbau{polygon.punkte, {}, {}};
+    for (std::size_t i = 0; i < n; ++i) {
+        aufbau.laengen.push_back({polygon.punkte[i], polygon.punkte[(i + 1) % n], polygon.seiten[i]});
+        aufbau.winkel.push_back({polygon.punkte[(i + 1) % n], polygon.punkte[i], polygon.punkte[(i + 2) % n],
+                                 polygon.winkel[i].grad, polygon.winkel[i].minuten});
+    }
+    return aufbau;
+}
+
+// The square of the worked example with E-F half a unit too long: the walk
+// ends at (0.5, 0). The pentagon's sides and angles carry a few centimetres
+// and minutes of noise; its closing distance comes from turning the heading
+// by 180 degrees plus the angle at each station.
+const Polygon QUADRAT_ZU_LANG{"Quadrat", EFGH, {10.5, 10, 10, 10}, {{"", "", "", 90}, {"", "", "", 90},
+                              {"", "", "", 90}, {"", "", "", 90}}, 0.5};
+
+double schlussabstandDurchKurs(const std::vector<double> &seiten, const std::vector<Winkel> &winkel)
+{
+    double x = seiten[0], y = 0, kurs = 0;
+    for (std::size_t i = 1; i < seiten.size(); ++i) {
+        kurs += 3.141592653589793 + (winkel[i - 1].grad + winkel[i - 1].minuten / 60.0) * 3.141592653589793 / 180;
+        x += seiten[i] * std::cos(kurs);
+        y += seiten[i] * std::sin(kurs);
+    }
+    return std::hypot(x, y);
+}
+
+class TraverseReihenfolge : public Traverse, public ::testing::WithParamInterface<Polygon>
+{
+protected:
+    // The coordinates of the points and the closing point after a run.
+    static std::vector<XY> ergebnis()
+    {
+        std::vector<XY> lagen;
+        for (const auto &punkt : Gemarkordaten::getPunkte())
+            lagen.push_back({punkt->getKoordinaten()->getX(), punkt->getKoordinaten()->getY()});
+        const auto endpunkt = Mathematik::endKoordinate();
+        if (endpunkt)
+            lagen.push_back({endpunkt->getX(), endpunkt->getY()});
+        return lagen;
+    }
+
+    // Runs the traverse for every order of the angle rows and every choice
+    // of the sense in which each angle was measured.
+    template<typename Pruefung>
+    static void inJederReihenfolge(Aufbau aufbau, Pruefung pruefe)
+    {
+        std::vector<std::size_t> folge(aufbau.winkel.size());
+        std::iota(folge.begin(), folge.end(), 0);
+        do {
+            for (unsigned sinn = 0; sinn < (1u << folge.size()); ++sinn) {
+                Aufbau umgestellt = aufbau;
+                umgestellt.winkel.clear();
+                for (std::size_t i = 0; i < folge.size(); ++i) {
+                    const Winkel &w = aufbau.winkel[folge[i]];
+                    umgestellt.winkel.push_back((sinn >> i) & 1 ? umgekehrt(w) : w);
+                }
+                baue(umgestellt);
+                Mathematik::berechneKoordinatenNeu();
+                std::string reihe;
+                for (const Winkel &w : umgestellt.winkel)
+                    reihe += std::string(w.stand) + w.von + w.bis + " ";
+                SCOPED_TRACE(reihe);
+                pruefe();
+            }
+        } while (std::next_permutation(folge.begin(), folge.end()));
+    }
+};
+
+// The closing error measures the whole polygon: the same coordinates and the
+// same closing point for every order and sense of the angle rows.
+TEST_P(TraverseReihenfolge, derSchlussfehlerHaengtNichtVonDerWinkeltabelleAb)
+{
+    const Polygon &polygon = GetParam();
+    const Aufbau aufbau = aufbauVon(polygon);
+    baue(aufbau);
+    Mathematik::berechneKoordinatenNeu();
+    const std::vector<XY> soll = ergebnis();
+    ASSERT_EQ(soll.size(), polygon.punkte.size() + 1) << "kein Schlusspunkt";
+    EXPECT_NEAR(std::hypot(soll.back().x, soll.back().y), polygon.schlussabstand, 1e-9);
+
+    inJederReihenfolge(aufbau, [&] {
+        const std::vector<XY> ist = ergebnis();
+        ASSERT_EQ(ist.size(), soll.size());
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            EXPECT_NEAR(ist[i].x, soll[i].x, 1e-9) << i;
+            EXPECT_NEAR(ist[i].y, soll[i].y, 1e-9) << i;
+        }
+    });
+}
+
+// Without one of the sides the walk cannot come round: no closing point,
+// whatever the order of the angles.
+TEST_P(TraverseReihenfolge, ohneEineSeiteGibtEsKeinenSchlusspunkt)
+{
+    const Aufbau ganz = aufbauVon(GetParam());
+    for (std::size_t seite = 0; seite < ganz.laengen.size(); ++seite) {
+        SCOPED_TRACE(std::string("ohne ") + ganz.laengen[seite].start + ganz.laengen[seite].ende);
+        Aufbau aufbau = ganz;
+        aufbau.laengen.erase(aufbau.laengen.begin() + std::ptrdiff_t(seite));
+        inJederReihenfolge(aufbau, [] { EXPECT_FALSE(Mathematik::endKoordinate()); });
+    }
+}
+
+const std::vector<double> FUENFECK_SEITEN = {10.02, 9.97, 10.01, 10.03, 9.99};
+const std::vector<Winkel> FUENFECK_WINKEL = {
+    {"", "", "", 108, 1}, {"", "", "", 107, 59}, {"", "", "", 108, 2}, {"", "", "", 108, 0}, {"", "", "", 107, 58}};
+
+INSTANTIATE_TEST_SUITE_P(Polygone, TraverseReihenfolge,
+                         ::testing::Values(QUADRAT_ZU_LANG,
+                                           Polygon{"Fuenfeck", {"A", "B", "C", "D", "E"}, FUENFECK_SEITEN,
+                                                   FUENFECK_WINKEL,
+                                                   schlussabstandDurchKurs(FUENFECK_SEITEN, FUENFECK_WINKEL)}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Traverse, einLaufOhneSchlussLoeschtDenSchlusspunkt)
 {
@@ -318,7 +466,7 @@ TEST_F(Traverse, winkelAmPunktIstDerErsteAnDerStation)
 }
 
 // The traverse as a plain walk over the lists, step by step, for comparison
-// with the look-ups through maps.
+// with the look-ups through maps and the index of the angles by station.
 struct Ergebnis
 {
     std::vector<const Vermessungspunkt *> platziert;
@@ -365,11 +513,37 @@ Ergebnis rechneAlsListenGang()
         const double ux = (s.getX() - r.getX()) / n * l, uy = (s.getY() - r.getY()) / n * l;
         return Punkt(ux * std::cos(t) - uy * std::sin(t) + s.getX(), ux * std::sin(t) + uy * std::cos(t) + s.getY());
     };
+    const double pi = 3.141592653589793;
     if (punkte.size() >= 2) {
-        setze(punkte[0].get(), Punkt(0, 0));
-        const double d = strecke(punkte[0].get(), punkte[1].get());
+        Vermessungspunkt *p0 = punkte[0].get();
+        setze(p0, Punkt(0, 0));
+        const double d = strecke(p0, punkte[1].get());
         if (d != -1.0)
             setze(punkte[1].get(), Punkt(d, 0));
+        // The walk: the whole angle list searched at every station.
+        Vermessungspunkt *vorher = p0, *station = punkte[1].get();
+        while (d != -1.0) {
+            Vermessungspunkt *naechster = nullptr;
+            Punkt neu;
+            for (const auto &w : Gemarkordaten::getWinkel()) {
+                Vermessungspunkt *v = nachName(w->getVon()), *b = nachName(w->getBis());
+                if (nachName(w->getStandpunkt()) != station || !v || !b || v == b || (v != vorher && b != vorher))
+                    continue;
+                const double a = strecke(v, station), lb = strecke(b, station);
+                if (a == -1.0 || lb == -1.0)
+                    continue;
+                naechster = v == vorher ? b : v;
+                neu = v == vorher ? drehe(lage(station), lage(vorher), lb, w->getRadian() + pi)
+                                  : drehe(lage(station), lage(vorher), a, pi - w->getRadian());
+                break;
+            }
+            if (naechster == p0)
+                e.endpunkt = neu;
+            if (!naechster || naechster == p0 || ist(naechster))
+                break;
+            setze(naechster, neu);
+            vorher = std::exchange(station, naechster);
+        }
         for (const auto &w : Gemarkordaten::getWinkel()) {
             Vermessungspunkt *s = nachName(w->getStandpunkt()), *v = nachName(w->getVon()), *b = nachName(w->getBis());
             if (!s || !v || !b)
@@ -378,17 +552,10 @@ Ergebnis rechneAlsListenGang()
             if (a == -1.0 || lb == -1.0 || !ist(s))
                 continue;
             const double alpha = w->getRadian();
-            if (ist(v)) {
-                const Punkt neu = drehe(lage(s), lage(v), lb, alpha + 3.141592653589793);
-                if (!ist(b))
-                    setze(b, neu);
-            } else if (ist(b)) {
-                setze(v, drehe(lage(s), lage(b), a, 3.141592653589793 - alpha));
-            } else {
-                continue;
-            }
-            if (ist(b) && b == punkte[0].get())
-                e.endpunkt = drehe(lage(s), lage(v), lb, alpha + 3.141592653589793);
+            if (ist(v) && !ist(b))
+                setze(b, drehe(lage(s), lage(v), lb, alpha + pi));
+            else if (!ist(v) && ist(b))
+                setze(v, drehe(lage(s), lage(b), a, pi - alpha));
         }
     }
     for (const auto &p : punkte) {

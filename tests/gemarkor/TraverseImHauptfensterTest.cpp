@@ -1,0 +1,53 @@
+// The closing error of the real main window after the teacher reorders the angle rows.
+#include "Hauptfensterbedienung.h"
+
+#include "gemarkor/Gemarkordaten.h"
+#include "support/SpracheFuerTest.h"
+#include "support/Widgethilfen.h"
+#include "support/Zellenmaus.h"
+
+#include <QTest>
+
+namespace kardolin_test {
+namespace {
+
+using gemarkor::Gemarkordaten;
+
+// The teacher's numbers are German.
+class TraverseImHauptfensterTest : public Hauptfensterbedienung
+{
+protected:
+    SpracheFuerTest deutsch{"de_DE.UTF-8"};
+};
+
+// traverse.vtq: the square E, F, G, H with sides of 10 and its angles listed
+// from F on. With E-F half a metre too long, the polygon misses its start by
+// ,5, also after the angle at E has been moved to the top, so that the angle
+// rows run E, F, G, H.
+TEST_F(TraverseImHauptfensterTest, DerSchlussfehlerBleibtNachDemVerschiebenEinerWinkelzeile)
+{
+    starte();
+    ASSERT_NO_FATAL_FAILURE(lade(QStringLiteral(KARDOLIN_FIXTURES "/traverse.vtq")));
+    ASSERT_NO_FATAL_FAILURE(ersetze(LAENGEN, 0, 2, QStringLiteral("10,5")));
+    ASSERT_EQ(Gemarkordaten::getLaengen().at(0)->getLaenge(), 10.5);
+
+    ASSERT_NO_FATAL_FAILURE(klickeTab(WINKEL));
+    komponenten::tabelle::VeraenderbareTabelle &winkel = tabelle(WINKEL);
+    klickeZelle(winkel, 3, 0);
+    auto *hoch = mitTipp<komponenten::VButton>(*winkel.getPanel(),
+                                                QStringLiteral("Ausgewählte Zeile noch oben verschieben."));
+    ASSERT_NE(hoch, nullptr);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(hoch, Qt::LeftButton);
+    QStringList stationen;
+    for (const auto &w : Gemarkordaten::getWinkel())
+        stationen.append(*w->getStandpunkt());
+    ASSERT_EQ(stationen, QStringList({"E", "F", "G", "H"}));
+
+    ASSERT_NO_FATAL_FAILURE(klickeTab(POLYGON));
+    ASSERT_NO_FATAL_FAILURE(klickeTab(FEHLER));
+    EXPECT_EQ(tabelle(FEHLER).model()->index(1, 1).data().toString(), QStringLiteral(",5"));
+}
+
+} // namespace
+} // namespace kardolin_test
