@@ -539,10 +539,17 @@ bool MehrzeiligeTabelle::editCellAt(int row, int column)
 bool MehrzeiligeTabelle::edit(const QModelIndex &index, EditTrigger trigger, QEvent *ereignis)
 {
     const bool schonOffen = isEditing();
-    if (trigger == QAbstractItemView::AnyKeyPressed && !schonOffen && !selectionModel()->isSelected(index))
-        return false;
+    QModelIndex zelle = index;
+    // Qt opens its current cell on these keys, seen or not.
+    if ((trigger == QAbstractItemView::AnyKeyPressed || trigger == QAbstractItemView::EditKeyPressed)
+        && !schonOffen) {
+        zelle = gesehenerAnfang();
+        if (!zelle.isValid())
+            return false;
+        selectionModel()->setCurrentIndex(zelle, QItemSelectionModel::NoUpdate);
+    }
     cellEditor->setTextErsetzen(trigger == QAbstractItemView::AnyKeyPressed);
-    const bool bearbeitet = QTableView::edit(index, trigger, ereignis);
+    const bool bearbeitet = QTableView::edit(zelle, trigger, ereignis);
     cellEditor->setTextErsetzen(false);
     if (bearbeitet && !schonOffen && ereignis != nullptr && ereignis->type() == QEvent::InputMethod)
         if (text::HTMLTextFeld *feld = getEditorFeld())
@@ -613,6 +620,20 @@ void MehrzeiligeTabelle::waehleZelle(int row, int column)
         return;
     selectionModel()->setCurrentIndex(zelle, QItemSelectionModel::ClearAndSelect);
     scrollTo(zelle);
+}
+
+QModelIndex MehrzeiligeTabelle::gesehenerAnfang() const
+{
+    const QModelIndex aktuell = currentIndex();
+    if (aktuell.isValid() && selectionModel()->isSelected(aktuell))
+        return aktuell;
+    const QModelIndexList gewaehlt = selectionModel()->selectedIndexes();
+    const auto gezeigtVor = [zeilen = verticalHeader()](const QModelIndex &a, const QModelIndex &b) {
+        return std::pair(zeilen->visualIndex(a.row()), a.column())
+               < std::pair(zeilen->visualIndex(b.row()), b.column());
+    };
+    const auto erste = std::min_element(gewaehlt.begin(), gewaehlt.end(), gezeigtVor);
+    return erste == gewaehlt.end() ? QModelIndex() : *erste;
 }
 
 void MehrzeiligeTabelle::leereAusgewaehlteZellen()

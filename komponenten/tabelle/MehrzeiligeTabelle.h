@@ -48,10 +48,10 @@ class TabellenModell;
 // starts it replaces the cell's text, as in a spreadsheet; a double click, F2 or
 // the program opens the editor with the cursor after the text (the editable
 // table's Tab and new rows select the text of the cell they open, so typing
-// replaces it too). A key opens only the current cell, and only while it is
-// selected: typing goes where the user sees the selection, never into a cell
-// that Qt made current on its own (as it does with the first cell when the
-// table gets the focus), and a key no cell takes selects nothing. The change
+// replaces it too). F2 and a typed key (Space too) open the cell the user sees
+// selected, gesehenerAnfang(), which then becomes the current cell, never a
+// cell that Qt made current on its own (as it does with the first cell when the
+// table gets the focus); with nothing selected they open none. The change
 // notice of the model (its reset) cancels a running edit without storing the
 // text, and keeps the current cell and the selection where they were, held to
 // the rows and columns that are left, so that the next key goes on from there.
@@ -132,6 +132,12 @@ public:
     int zeileDaneben(int row, int schritt) const;
     // The cell becomes the current cell and the only selected one, in view.
     void waehleZelle(int row, int column);
+    // The cell that the user sees as where the keys go: the current cell while
+    // it is selected, else the first selected cell in the shown order; none
+    // when nothing is selected. Qt often makes a cell current that the user
+    // does not see (the first cell as the table gets the focus, Ctrl with an
+    // arrow key, a Ctrl+click that deselects, a click below the rows).
+    QModelIndex gesehenerAnfang() const;
 
     // Empties the selected cells: setValueAt("", row, column) for each, row by row,
     // each row from left to right; yes/no cells keep their value. The cells are

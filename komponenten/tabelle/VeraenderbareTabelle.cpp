@@ -26,9 +26,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QToolButton>
 
-#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -88,8 +88,10 @@ VeraenderbareTabelle::VeraenderbareTabelle(TabellenModell *model)
       panel(new BorderLayoutPanel),
       panelNorth(new BorderLayoutPanel),
       toolbar(new VToolbar),
-      buttonUp(zeilenknopf(Resource::getIconUp().icon(), &VeraenderbareTabelle::zeileHoch)),
-      buttonDown(zeilenknopf(Resource::getIconDown().icon(), &VeraenderbareTabelle::zeileRunter)),
+      buttonUp(knopf(Resource::getIconUp().icon(), QStringLiteral("Ausgewählte Zeile noch oben verschieben."),
+                     [this] { zeileHoch(); })),
+      buttonDown(knopf(Resource::getIconDown().icon(), QStringLiteral("Ausgewählte Zeile nach unten verschieben."),
+                       [this] { zeileRunter(); })),
       panelGesamt(new BorderLayoutPanel),
       panelSouth(new BorderLayoutPanel),
       toolbarSouth(new VToolbar),
@@ -108,20 +110,27 @@ VeraenderbareTabelle::~VeraenderbareTabelle()
         modell->setTable(nullptr);
 }
 
-VButton *VeraenderbareTabelle::zeilenknopf(const QIcon &icon, void (VeraenderbareTabelle::*arbeit)())
+VButton *VeraenderbareTabelle::knopf(const QIcon &icon, const QString &tipp, std::function<void()> arbeit)
 {
     auto *aktion = new QAction(icon, QString(), this);
-    connect(aktion, &QAction::triggered, this, Befehl::slot(arbeit, this));
+    aktion->setToolTip(tipp);
+    connect(aktion, &QAction::triggered, this, Befehl::slot(std::move(arbeit)));
+    auto *knopf = erzeuge<VButton>(aktion);
+    gibTastaturZurueck(*knopf);
+    return knopf;
+}
+
+void VeraenderbareTabelle::gibTastaturZurueck(QPushButton &knopf)
+{
     // The selection shows the user where the next keys go; a button that kept
     // the focus would take them instead (a space pressing it once more).
-    connect(aktion, &QAction::triggered, this, [this] {
+    connect(&knopf, &QAbstractButton::clicked, this, [this] {
         if (!isEditing())
             setFocus(Qt::OtherFocusReason);
     });
-    auto *knopf = erzeuge<VButton>(aktion);
-    // In a dialog Qt would let every push button answer Return.
-    knopf->setAutoDefault(false);
-    return knopf;
+    // In a dialog Qt lets every push button answer Return, and the first one
+    // answers it wherever the focus is, also in a table without an open cell.
+    knopf.setAutoDefault(false);
 }
 
 // --- building ---
@@ -172,8 +181,11 @@ void VeraenderbareTabelle::platziereToolbar()
     if (toolbarPlatziert)
         return;
     toolbarPlatziert = true;
-    panelNorth->addCenter(
-        RechterKnopfInWerkzeugleiste::wrapToolBar(toolbar, getErweitertesTabellenModell()->getMenuActions()));
+    BorderLayoutPanel *leiste =
+        RechterKnopfInWerkzeugleiste::wrapToolBar(toolbar, getErweitertesTabellenModell()->getMenuActions());
+    // The overflow button, whose menu offers the buttons that did not fit.
+    gibTastaturZurueck(*leiste->findChild<RechterKnopfInWerkzeugleiste *>());
+    panelNorth->addCenter(leiste);
     toolbar->show();
 }
 
@@ -213,18 +225,16 @@ void VeraenderbareTabelle::createToolbar()
 void VeraenderbareTabelle::createAddAndDeleteButtons()
 {
     TabellenModell *modell = getErweitertesTabellenModell();
-    buttonAdd = zeilenknopf(modell->getImageAdd(), &VeraenderbareTabelle::zeileHinzufuegen);
-    buttonAdd->getAction()->setToolTip(modell->getBezeichnungAkkusativ() + QStringLiteral(" hinzufügen."));
-    buttonDelete = zeilenknopf(modell->getImageDelete(), &VeraenderbareTabelle::deleteActiveRow);
-    buttonDelete->getAction()->setToolTip(modell->getBezeichnungAkkusativ() + QStringLiteral(" löschen."));
+    buttonAdd = knopf(modell->getImageAdd(), modell->getBezeichnungAkkusativ() + QStringLiteral(" hinzufügen."),
+                      [this] { zeileHinzufuegen(); });
+    buttonDelete = knopf(modell->getImageDelete(), modell->getBezeichnungAkkusativ() + QStringLiteral(" löschen."),
+                         [this] { deleteActiveRow(); });
     toolbar->add(buttonAdd);
     toolbar->add(buttonDelete);
 }
 
 void VeraenderbareTabelle::createSortButtons()
 {
-    buttonUp->getAction()->setToolTip(QStringLiteral("Ausgewählte Zeile noch oben verschieben."));
-    buttonDown->getAction()->setToolTip(QStringLiteral("Ausgewählte Zeile nach unten verschieben."));
     buttonUp->setEnabled(false);
     buttonDown->setEnabled(false);
     if (getErweitertesTabellenModell()->showButtons() & BUTTONS_SORT) {
@@ -256,25 +266,20 @@ void VeraenderbareTabelle::createPrintButton()
 void VeraenderbareTabelle::createModellButton(const QIcon &icon, const QString &tooltip,
                                               void (TabellenModell::*auftrag)())
 {
-    QAction *knopf = new QAction(icon, QString(), this);
-    knopf->setToolTip(tooltip);
-    connect(knopf, &QAction::triggered, this, Befehl::slot([this, auftrag] {
+    toolbar->add(knopf(icon, tooltip, [this, auftrag] {
         stopEditing();
         (getErweitertesTabellenModell()->*auftrag)();
     }));
-    toolbar->add(erzeuge<VButton>(knopf));
 }
 
 VButton *VeraenderbareTabelle::zoomKnopf(const QIcon &icon, const QString &tipp,
                                          void (VeraenderbareTabelle::*arbeit)())
 {
-    auto *knopf = erzeuge<VButton>(icon);
-    knopf->setToolTip(tipp);
-    connect(knopf, &QAbstractButton::clicked, this, Befehl::slot(arbeit, this));
-    toolbarSouth->add(knopf);
-    knopf->setPreferredSize(QSize(ZOOMKNOPF_GROESSE, ZOOMKNOPF_GROESSE));
-    knopf->resize(ZOOMKNOPF_GROESSE, ZOOMKNOPF_GROESSE);
-    return knopf;
+    VButton *zoom = knopf(icon, tipp, [this, arbeit] { (this->*arbeit)(); });
+    toolbarSouth->add(zoom);
+    zoom->setPreferredSize(QSize(ZOOMKNOPF_GROESSE, ZOOMKNOPF_GROESSE));
+    zoom->resize(ZOOMKNOPF_GROESSE, ZOOMKNOPF_GROESSE);
+    return zoom;
 }
 
 void VeraenderbareTabelle::createPanelSouth()
@@ -579,17 +584,27 @@ void VeraenderbareTabelle::klicke(int row, int column, QMouseEvent *ereignis)
 void VeraenderbareTabelle::keyPressEvent(QKeyEvent *ereignis)
 {
     const bool tabTaste = ereignis->key() == Qt::Key_Tab || ereignis->key() == Qt::Key_Backtab;
-    // Ctrl+Tab belongs to the window (the main window's tabs switch on it);
-    // Qt's table would move its current cell unseen.
+    const bool vorwaerts = ereignis->key() == Qt::Key_Tab;
+    // Qt's table would move its current cell unseen on Ctrl+Tab.
     if (tabTaste && (ereignis->modifiers() & Qt::ControlModifier)) {
-        ereignis->ignore();
+        if (liegtInReitern()) {
+            ereignis->ignore();
+            return;
+        }
+        // An open cell is stored as the focus leaves it.
+        QAbstractScrollArea::focusNextPrevChild(vorwaerts);
         return;
     }
     if (tabTaste && !(ereignis->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !isEditing()) {
-        tab(ereignis->key() == Qt::Key_Tab);
+        // Ignored, the key moves the keyboard on to the next or the previous
+        // control (QAbstractItemView::focusNextPrevChild asks here first).
+        if (model()->rowCount() == 0)
+            ereignis->ignore();
+        else
+            tab(vorwaerts);
         return;
     }
-    const QModelIndex zelle = currentIndex();
+    const QModelIndex zelle = gesehenerAnfang();
     const bool druecken = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter
                           || ereignis->key() == Qt::Key_Space;
     if (druecken && (ereignis->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !isEditing()
@@ -598,6 +613,14 @@ void VeraenderbareTabelle::keyPressEvent(QKeyEvent *ereignis)
         return;
     }
     MehrzeiligeTabelle::keyPressEvent(ereignis);
+}
+
+bool VeraenderbareTabelle::liegtInReitern() const
+{
+    for (const QWidget *oben = parentWidget(); oben != nullptr; oben = oben->parentWidget())
+        if (qobject_cast<const QTabWidget *>(oben) != nullptr)
+            return true;
+    return false;
 }
 
 void VeraenderbareTabelle::mouseMoveEvent(QMouseEvent *ereignis)
@@ -686,7 +709,7 @@ QDialog *VeraenderbareTabelle::zeigeHilfedialog(std::shared_ptr<eingabehilfen::E
 bool VeraenderbareTabelle::tastaturVerarbeitungImEditor(QKeyEvent *ereignis)
 {
     if (ereignis->key() == Qt::Key_Tab || ereignis->key() == Qt::Key_Backtab) {
-        // Ctrl+Tab goes on to the window, past the field and the table.
+        // Ctrl+Tab goes on to the table (keyPressEvent), past the field.
         if (ereignis->modifiers() & Qt::ControlModifier)
             ereignis->ignore();
         else if (isEditing())
@@ -726,28 +749,13 @@ QModelIndex VeraenderbareTabelle::tabZiel(int row, int column, bool vorwaerts)
     return darueber == -1 ? model()->index(row, column) : model()->index(darueber, spalten - 1);
 }
 
-QModelIndex VeraenderbareTabelle::gesehenerAnfang() const
-{
-    const QModelIndex aktuell = currentIndex();
-    if (aktuell.isValid() && selectionModel()->isSelected(aktuell))
-        return aktuell;
-    const QModelIndexList gewaehlt = selectionModel()->selectedIndexes();
-    const auto gezeigtVor = [zeilen = verticalHeader()](const QModelIndex &a, const QModelIndex &b) {
-        return std::pair(zeilen->visualIndex(a.row()), a.column())
-               < std::pair(zeilen->visualIndex(b.row()), b.column());
-    };
-    const auto erste = std::min_element(gewaehlt.begin(), gewaehlt.end(), gezeigtVor);
-    return erste == gewaehlt.end() ? QModelIndex() : *erste;
-}
-
 void VeraenderbareTabelle::tab(bool vorwaerts)
 {
     Befehl::fuehreAus([this, vorwaerts] {
         const bool offen = isEditing();
         const QModelIndex zelle = offen ? model()->index(getEditingRow(), getEditingColumn()) : gesehenerAnfang();
         if (!zelle.isValid()) {
-            if (model()->rowCount() > 0)
-                waehleZelle(verticalHeader()->logicalIndex(0), 0);
+            waehleZelle(verticalHeader()->logicalIndex(0), 0);
             return;
         }
         // The next cell is found in the shown order once the text is stored.

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QAbstractScrollArea;
@@ -14,6 +15,7 @@ class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QSplitter;
 
 namespace eingabehilfen {
@@ -44,12 +46,17 @@ namespace komponenten::tabelle {
 //   where Ctrl+Enter does that and Enter breaks the line;
 // - without an open cell, Tab and Shift+Tab select the next or the previous
 //   cell in the same way (Tab from the last cell of the last row in a new row),
-//   counted from the selected cell the user sees, the first cell when none is
-//   selected;
-// - Ctrl+Tab and Ctrl+Shift+Tab are not the table's: they go on to the window;
-// - after a row button (add, delete, up, down) the table has the keyboard, so
-//   that the next keys go to the selected cell; no row button takes Return;
-// - Enter or Space on a button-styled cell presses it, as a left click does.
+//   counted from the selected cell the user sees (gesehenerAnfang), the first
+//   cell when none is selected; in a table without rows they move the keyboard
+//   on to the next or the previous control;
+// - Ctrl+Tab and Ctrl+Shift+Tab switch the tabs of a tab widget that holds the
+//   table (the main window's); elsewhere (a dialog) they store an open cell
+//   and move the keyboard on to the next or the previous control;
+// - after a push button beside the table (rows, zoom, PDF, print, the tool
+//   bar's overflow button) the table has the keyboard, unless a cell is open,
+//   so that the next keys go to the selected cell; none of them takes Return;
+// - Enter or Space on a button-styled cell that the user sees selected presses
+//   it, as a left click does.
 //
 // What the user sets off here and what the model then does runs as a command
 // of the user (gemarkor::Befehl): the tool-bar buttons, the menus, the clicks,
@@ -176,12 +183,8 @@ private:
     // first cell of a row that the model adds; before the first cell, the cell
     // itself.
     QModelIndex tabZiel(int row, int column, bool vorwaerts);
-    // Where Tab and Shift+Tab without an open cell start: the current cell
-    // while it is selected, else the first selected cell in the shown order;
-    // none when nothing is selected. Qt often makes a cell current that the
-    // user does not see (the first cell as the table gets the focus, Ctrl with
-    // an arrow key, a Ctrl+click that deselects, a click below the rows).
-    QModelIndex gesehenerAnfang() const;
+    // Whether a tab widget holds the table: Ctrl+Tab is then its key.
+    bool liegtInReitern() const;
     // Tab (vorwaerts) or Shift+Tab: from the open cell, which is stored and
     // whose next cell opens with its text selected, or from gesehenerAnfang(),
     // whose next cell is selected; the first cell when there is neither.
@@ -190,9 +193,12 @@ private:
     // what is typed replaces it, as a key typed into a selected cell does (a
     // reading's "0" and then "-3" is -3, not the refused "0-3").
     void bearbeiteZumUeberschreiben(int row, int column);
-    // A button that adds, deletes or moves rows: it runs `arbeit` as a command
-    // and then gives the keyboard back to the table, unless a cell is open.
-    VButton *zeilenknopf(const QIcon &icon, void (VeraenderbareTabelle::*arbeit)());
+    // A push button beside the table (rows, zoom, PDF, print): it runs
+    // `arbeit` as a command and then gives the keyboard back (gibTastaturZurueck).
+    VButton *knopf(const QIcon &icon, const QString &tipp, std::function<void()> arbeit);
+    // After a click on the button the table has the keyboard, unless a cell is
+    // open; the button answers no Return, also in a dialog.
+    void gibTastaturZurueck(QPushButton &knopf);
     VButton *zoomKnopf(const QIcon &icon, const QString &tipp, void (VeraenderbareTabelle::*arbeit)());
 
     BorderLayoutPanel *panel;

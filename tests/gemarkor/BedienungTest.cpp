@@ -1127,11 +1127,13 @@ TEST_F(BedienungTest, GespeichertStehtNurOhneUngespeicherteAenderungen)
 // --- the keyboard after every change of a table ---
 
 // Keys typed one after the other into a table, as a user goes on typing the
-// next measurement: after Enter, an undo or a redo, a row button, a click or a
-// key that moves Qt's current cell unseen, the next key goes on from the cell
-// where the user sees the selection, Tab and Shift+Tab move from there with and
-// without an open cell, and nothing lands in another row unseen. What is saved
-// is the check, as vtqdump shows it.
+// next measurement: after Enter, an undo or a redo, a button beside the table,
+// a click or a key that moves Qt's current cell unseen, the next key goes on
+// from the cell where the user sees the selection, Tab, Shift+Tab, F2 and a
+// typed key start from there with and without an open cell, and nothing lands
+// in another row unseen; a Return that no cell takes changes nothing, and the
+// keyboard can leave the table. What is saved is the check, as vtqdump shows
+// it; the table's font changes only where a zoom button is pressed.
 struct Tastenfolge
 {
     const char *name;
@@ -1139,8 +1141,9 @@ struct Tastenfolge
     // first measuring line, in its dialog.
     int tab;
     // Word by word: "+", "hoch", "runter" and "weg" the table's row buttons
-    // (add, up, down, delete); "Tab", "S-Tab" (Shift+Tab), "C-Tab", "C-S-Tab",
-    // "C-Down", "Enter", "Esc", "Del", "C-z" (undo) and "C-y" (redo) the keys;
+    // (add, up, down, delete), "groesser" and "kleiner" its zoom buttons;
+    // "Tab", "S-Tab" (Shift+Tab), "C-Tab", "C-S-Tab", "C-Down", "C-End", "F2",
+    // "Enter", "Esc", "Del", "C-z" (undo) and "C-y" (redo) the keys;
     // "@row,column" a click on the cell, "^row,column" a Ctrl+click, "@unten"
     // a click below the rows; any other word is typed, "_" as a space.
     const char *tasten;
@@ -1149,6 +1152,8 @@ struct Tastenfolge
     // Typed into traverse.vtq (its line "Zaun" from E to F with three
     // readings) instead of a new exercise with the line "L1" from A to B.
     bool traverse = false;
+    // A zoom button is pressed on the way.
+    bool gezoomt = false;
 };
 
 constexpr int KOORDINIERUNGEN_DIALOG = -1;
@@ -1170,6 +1175,8 @@ protected:
             {u"hoch", mitTipp<VButton>(*t.getPanel(), QStringLiteral("Ausgewählte Zeile noch oben verschieben."))},
             {u"runter", mitTipp<VButton>(*t.getPanel(), QStringLiteral("Ausgewählte Zeile nach unten verschieben."))},
             {u"weg", t.getButtonDelete()},
+            {u"groesser", mitTipp<VButton>(*t.getPanel(), QStringLiteral("Schrift vergrößern"))},
+            {u"kleiner", mitTipp<VButton>(*t.getPanel(), QStringLiteral("Schrift verkleinern"))},
         };
         const std::map<QStringView, QKeyCombination> kombinationen{
             {u"Tab", QKeyCombination(Qt::Key_Tab)},
@@ -1177,6 +1184,8 @@ protected:
             {u"C-Tab", Qt::CTRL | Qt::Key_Tab},
             {u"C-S-Tab", Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab},
             {u"C-Down", Qt::CTRL | Qt::Key_Down},
+            {u"C-End", Qt::CTRL | Qt::Key_End},
+            {u"F2", QKeyCombination(Qt::Key_F2)},
             {u"Enter", QKeyCombination(Qt::Key_Return)},
             {u"Esc", QKeyCombination(Qt::Key_Escape)},
             {u"Del", QKeyCombination(Qt::Key_Delete)},
@@ -1266,6 +1275,11 @@ protected:
 TEST_P(TastenGehenWeiter, NurDortWoDieAuswahlSteht)
 {
     const Tastenfolge &folge = GetParam();
+    const auto tippe = [&folge](VeraenderbareTabelle &t) {
+        ASSERT_NO_FATAL_FAILURE(tippeFolge(t, QString::fromUtf8(folge.tasten)));
+        if (!folge.gezoomt)
+            EXPECT_EQ(t.getSchriftGroesse(), VeraenderbareTabelle::KEINE_SCHRIFTGROESSE);
+    };
     starte();
     ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
     if (folge.traverse) {
@@ -1285,7 +1299,7 @@ TEST_P(TastenGehenWeiter, NurDortWoDieAuswahlSteht)
             // The user types into the dialog as the active window.
             QApplication::setActiveWindow(dialog);
             ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-            ASSERT_NO_FATAL_FAILURE(tippeFolge(*angaben, QString::fromUtf8(folge.tasten)));
+            ASSERT_NO_FATAL_FAILURE(tippe(*angaben));
             getippt = true;
             dialog->close();
         });
@@ -1293,7 +1307,7 @@ TEST_P(TastenGehenWeiter, NurDortWoDieAuswahlSteht)
         ASSERT_TRUE(getippt);
     } else {
         ASSERT_NO_FATAL_FAILURE(klickeTab(folge.tab));
-        ASSERT_NO_FATAL_FAILURE(tippeFolge(tabelle(folge.tab), QString::fromUtf8(folge.tasten)));
+        ASSERT_NO_FATAL_FAILURE(tippe(tabelle(folge.tab)));
     }
     EXPECT_EQ(speichereUndLies(folge.tab), folge.gespeichert);
 }
@@ -1345,18 +1359,14 @@ INSTANTIATE_TEST_SUITE_P(
         Tastenfolge{"Angaben Umschalt-Tab ohne Zelle", KOORDINIERUNGEN_DIALOG, "+ Tab Tab 3 Tab 1 Enter S-Tab 4 Enter",
                     {"A|B|4|1"}},
         // Qt makes a cell current that the user does not see selected: the
-        // first cell as the table gets the focus, Ctrl with an arrow key, Ctrl+Tab
-        // (wrapping from the last cell to the first), a click below the rows, a
-        // Ctrl+click that deselects. Tab goes on from the selected cell the user
-        // sees, the first cell when none is; Ctrl+Tab is left to the window.
+        // first cell as the table gets the focus, Ctrl with an arrow key or with
+        // End, a click below the rows, a Ctrl+click that deselects. Tab, F2 and
+        // a typed key (a space too) go from the selected cell the user sees; Tab
+        // from the first cell when none is.
         Tastenfolge{"Angaben Tab nach dem Oeffnen", KOORDINIERUNGEN_DIALOG, "Tab Q Enter",
                     {"Q|F|2.5|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true},
         Tastenfolge{"Angaben Tabs bis x", KOORDINIERUNGEN_DIALOG, "Tab Tab Tab 3 Enter",
                     {"E|F|3|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true},
-        Tastenfolge{"Angaben StrgTab", KOORDINIERUNGEN_DIALOG, "@2,3 C-Tab Tab Q Enter",
-                    {"E|F|2.5|1", "E|F|5|-0.75", "E|F|7.5|1.25", "Q|F|0|0"}, true},
-        Tastenfolge{"Angaben StrgUmschaltTab", KOORDINIERUNGEN_DIALOG, "@0,0 C-S-Tab Tab Q Enter",
-                    {"E|Q|2.5|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true},
         Tastenfolge{"Angaben StrgPfeil", KOORDINIERUNGEN_DIALOG, "@0,0 C-Down C-Down Tab Q Enter",
                     {"E|Q|2.5|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true},
         Tastenfolge{"Angaben Klick unter die Zeilen", KOORDINIERUNGEN_DIALOG, "@1,2 @unten Tab Q Enter",
@@ -1369,6 +1379,26 @@ INSTANTIATE_TEST_SUITE_P(
         Tastenfolge{"Punkte Klick unter die Zeilen", PUNKTE, "@1,1 @unten Tab X Enter",
                     {"X|", "F|", "G|", "H|"}, true},
         Tastenfolge{"Punkte StrgKlick", PUNKTE, "@1,0 ^2,0 ^2,0 Tab X Enter", {"E|", "F|X", "G|", "H|"}, true},
+        Tastenfolge{"Punkte StrgPfeil F2", PUNKTE, "@0,1 C-Down C-Down F2 XX Enter",
+                    {"E|XX", "F|", "G|", "H|"}, true},
+        Tastenfolge{"Punkte StrgPfeil tippen", PUNKTE, "@0,1 C-Down Baum Enter", {"E|Baum", "F|", "G|", "H|"}, true},
+        Tastenfolge{"Punkte StrgEnde Leertaste", PUNKTE, "@0,1 C-End _Baum Enter",
+                    {"E| Baum", "F|", "G|", "H|"}, true},
+        // In the dialog, which has no tabs, Ctrl+Tab and Ctrl+Shift+Tab leave the
+        // table from any cell, an open one stored first: Ctrl+Tab for the zoom
+        // bar (Shift+Tab comes back), Ctrl+Shift+Tab for the tool bar (Space
+        // presses "runter", which gives the keyboard back).
+        Tastenfolge{"Angaben StrgTab", KOORDINIERUNGEN_DIALOG, "@2,0 C-Tab S-Tab Q Enter",
+                    {"E|F|2.5|1", "E|F|5|-0.75", "Q|F|7.5|1.25"}, true},
+        Tastenfolge{"Angaben StrgTab in der Zelle", KOORDINIERUNGEN_DIALOG, "@2,0 Q C-Tab S-Tab Tab R Enter",
+                    {"E|F|2.5|1", "E|F|5|-0.75", "Q|R|7.5|1.25"}, true},
+        Tastenfolge{"Angaben StrgUmschaltTab", KOORDINIERUNGEN_DIALOG, "@0,0 C-S-Tab _ Q Enter",
+                    {"E|F|5|-0.75", "Q|F|2.5|1", "E|F|7.5|1.25"}, true},
+        // A new line's readings by the keyboard alone: from the empty table Tab
+        // or Shift+Tab goes on to the buttons, Space presses "+".
+        Tastenfolge{"Angaben neue Linie mit Tab", KOORDINIERUNGEN_DIALOG, "Tab _ Tab Tab 3 Tab 1 Enter", {"A|B|3|1"}},
+        Tastenfolge{"Angaben neue Linie mit Umschalt-Tab", KOORDINIERUNGEN_DIALOG,
+                    "S-Tab S-Tab _ Tab Tab 3 Tab 1 Enter", {"A|B|3|1"}},
         // After a row button the keys go to the selected cell, not to the
         // button (whose space or, in the dialog, Return pressed it once more).
         Tastenfolge{"Punkte hoch und tippen", PUNKTE, "@2,0 hoch Alter_Brunnen Enter",
@@ -1380,6 +1410,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {"E|F|2.5|1", "E|F|9|1.25", "E|F|5|-0.75"}, true},
         Tastenfolge{"Angaben runter und Enter", KOORDINIERUNGEN_DIALOG, "@0,0 runter Enter",
                     {"E|F|5|-0.75", "E|F|2.5|1", "E|F|7.5|1.25"}, true},
+        // The same after a zoom button; no button answers a Return that no cell
+        // takes, which before grew the font from the second Return on.
+        Tastenfolge{"Punkte kleiner und tippen", PUNKTE, "@0,1 kleiner Baum Enter", {"E|Baum", "F|", "G|", "H|"},
+                    true, true},
+        Tastenfolge{"Angaben groesser und tippen", KOORDINIERUNGEN_DIALOG, "@0,2 groesser 9 Enter",
+                    {"E|F|9|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true, true},
+        Tastenfolge{"Angaben Enter ohne Zelle", KOORDINIERUNGEN_DIALOG, "Tab Q Enter Enter Enter",
+                    {"Q|F|2.5|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true},
+        Tastenfolge{"Angaben Wert und zweimal Enter", KOORDINIERUNGEN_DIALOG, "@0,2 7 Enter Enter",
+                    {"E|F|7|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true},
         // The new row's name and H's, selected together, are one cell once the
         // undo has taken the new row away: DELETE empties it once, and one undo
         // brings it back.

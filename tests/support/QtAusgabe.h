@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QDebug>
+#include <QModelIndex>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -47,6 +48,14 @@ inline void PrintTo(const QRectF &wert, std::ostream *ausgabe) { kardolin_test::
 inline void PrintTo(const QDate &wert, std::ostream *ausgabe) { kardolin_test::druckeWieQDebug(wert, ausgabe); }
 inline void PrintTo(const QTime &wert, std::ostream *ausgabe) { kardolin_test::druckeWieQDebug(wert, ausgabe); }
 inline void PrintTo(const QDateTime &wert, std::ostream *ausgabe) { kardolin_test::druckeWieQDebug(wert, ausgabe); }
+// Where a table test looks: row and column (Qt's own text adds the model's address).
+inline void PrintTo(const QModelIndex &wert, std::ostream *ausgabe)
+{
+    if (wert.isValid())
+        *ausgabe << "QModelIndex(row " << wert.row() << ", column " << wert.column() << ')';
+    else
+        *ausgabe << "QModelIndex(invalid)";
+}
 #ifdef QT_GUI_LIB
 // As the program names its colours: red, green, blue from 0 to 255.
 inline void PrintTo(const QColor &wert, std::ostream *ausgabe)

@@ -22,6 +22,7 @@
 #include <QLayout>
 #include <QSplitter>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -476,11 +477,14 @@ TEST_F(VeraenderbareTabelleTest, TabOhneOffeneZelleGehtVonDerAktuellenZelleWeite
     EXPECT_EQ(modell.getValueAt(5, 0).toString(), QStringLiteral("neu"));
 }
 
-// A current cell that is not selected is not where the user looks: Tab and
-// Shift+Tab go on from the first selected cell in the shown order, and with
-// nothing selected Tab selects the first cell shown.
-TEST_F(VeraenderbareTabelleTest, TabGehtVonDerGesehenenAuswahlWeiter)
+// A current cell that is not selected is not where the user looks: Tab,
+// Shift+Tab, F2 and a typed key (Space too) go from the first selected cell in
+// the shown order, row by row, and with nothing selected Tab selects the first
+// cell shown. The unseen current cell here is a button cell, which Space would
+// press.
+TEST_F(VeraenderbareTabelleTest, TastenGehenVonDerGesehenenAuswahlAus)
 {
+    modell.knopfSpalte = 0;
     ASSERT_NO_FATAL_FAILURE(baueSortiert());
     tabelle->setFocus();
     const auto waehle = [this](const QModelIndex &aktuell, const QModelIndexList &zellen) {
@@ -488,19 +492,51 @@ TEST_F(VeraenderbareTabelleTest, TabGehtVonDerGesehenenAuswahlWeiter)
         for (const QModelIndex &zelle : zellen)
             tabelle->selectionModel()->select(zelle, QItemSelectionModel::Select);
         tabelle->selectionModel()->setCurrentIndex(aktuell, QItemSelectionModel::NoUpdate);
+        modell.nimmProtokoll();
     };
-    // Shown first is row 1 (at the second place), then row 0 (at the fourth).
-    waehle(modell.index(2, 0), {modell.index(0, 1), modell.index(1, 1)});
-    QTest::keyClick(tabelle, Qt::Key_Tab);
-    EXPECT_EQ(tabelle->selectionModel()->selectedIndexes(), QModelIndexList{modell.index(1, 2)});
-    waehle(modell.index(2, 0), {modell.index(0, 1), modell.index(1, 1)});
-    QTest::keyClick(tabelle, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(tabelle->selectionModel()->selectedIndexes(), QModelIndexList{modell.index(1, 0)});
+    // Shown first is row 1 (at the second place), then row 0 (at the fourth):
+    // (1, 2) comes first by shown rows, (0, 1) by columns or by the model's rows.
+    const QModelIndexList auswahl{modell.index(0, 1), modell.index(1, 2)};
+    const struct
+    {
+        const char *name;
+        Qt::Key taste;
+        Qt::KeyboardModifiers umschalt;
+        QModelIndex gewaehlt;
+        QString offen; // the text of the cell (1, 2) opened, none when no cell opens
+    } faelle[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, modell.index(4, 0), {}},
+        {"Umschalt-Tab", Qt::Key_Backtab, Qt::ShiftModifier, modell.index(1, 1), {}},
+        {"F2", Qt::Key_F2, Qt::NoModifier, modell.index(1, 2), QStringLiteral("z1s2")},
+        {"Taste", Qt::Key_X, Qt::NoModifier, modell.index(1, 2), QStringLiteral("x")},
+        {"Leertaste", Qt::Key_Space, Qt::NoModifier, modell.index(1, 2), QStringLiteral(" ")},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        waehle(modell.index(0, 0), auswahl);
+        QTest::keyClick(tabelle, fall.taste, fall.umschalt);
+        EXPECT_EQ(tabelle->currentIndex(), fall.gewaehlt);
+        EXPECT_EQ(tabelle->isEditing(), !fall.offen.isNull());
+        if (fall.offen.isNull()) {
+            EXPECT_EQ(tabelle->selectionModel()->selectedIndexes(), QModelIndexList{fall.gewaehlt});
+        } else {
+            ASSERT_TRUE(tabelle->isEditing());
+            EXPECT_EQ(tabelle->getEditingRow(), 1);
+            EXPECT_EQ(tabelle->getEditingColumn(), 2);
+            EXPECT_EQ(tabelle->getEditorFeld()->getText(), fall.offen);
+            QTest::keyClick(tabelle->getEditorFeld(), Qt::Key_Escape);
+        }
+        EXPECT_TRUE(modell.nimmProtokoll().filter(QStringLiteral("onKlick")).isEmpty());
+    }
 
     waehle(modell.index(2, 2), {});
     QTest::keyClick(tabelle, Qt::Key_Tab);
     EXPECT_EQ(tabelle->currentIndex(), modell.index(3, 0));
     EXPECT_EQ(tabelle->selectionModel()->selectedIndexes(), QModelIndexList{modell.index(3, 0)});
+    EXPECT_FALSE(tabelle->isEditing());
+    waehle(modell.index(2, 2), {});
+    for (Qt::Key taste : {Qt::Key_F2, Qt::Key_X})
+        QTest::keyClick(tabelle, taste);
     EXPECT_FALSE(tabelle->isEditing());
 }
 
@@ -559,6 +595,45 @@ TEST_F(VeraenderbareTabelleTest, EinScheiternderHookHinterTasteOderKlickWirdGeme
         EXPECT_FALSE(tabelle->isEditing());
         EXPECT_EQ(modell.getValueAt(3, 0).toString(), QStringLiteral("z3s0x"));
         modell.setzeText(3, 0, QStringLiteral("z3s0"));
+    }
+}
+
+// In a dialog Qt lets every push button answer Return, and makes the first
+// one the default that Return presses wherever the focus is, also in a table
+// without an open cell. No button beside the table is one: a Return that no
+// cell takes changes nothing. After a click on any of them (rows, PDF, print,
+// zoom and the overflow button of a tool bar too narrow for its buttons) the
+// table has the keyboard, or the cell that the button opened.
+TEST_F(VeraenderbareTabelleTest, KeinKnopfNimmtEnterUndJederGibtDieTastaturZurueck)
+{
+    modell.maske = VeraenderbareTabelle::BUTTONS_ADD_AND_DELETE | VeraenderbareTabelle::BUTTONS_SORT
+                   | VeraenderbareTabelle::BUTTON_PDF | VeraenderbareTabelle::BUTTON_PRINT;
+    QDialog dialog;
+    tabelle = new VeraenderbareTabelle(&modell);
+    (new QVBoxLayout(&dialog))->addWidget(tabelle->getPanel());
+    dialog.resize(150, 400);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const QList<QPushButton *> knoepfe = dialog.findChildren<QPushButton *>();
+    ASSERT_EQ(knoepfe.size(), 10);
+    ASSERT_TRUE(kardolin_test::mitTipp<QPushButton>(dialog, QString())->isVisible()); // the overflow button
+
+    klicke(1, 1);
+    QTest::keyClick(tabelle, Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(tabelle->getSchriftGroesse(), VeraenderbareTabelle::KEINE_SCHRIFTGROESSE);
+    for (const QPushButton *knopf : knoepfe)
+        EXPECT_FALSE(knopf->isDefault()) << knopf->toolTip().toStdString();
+
+    for (QPushButton *knopf : knoepfe) {
+        SCOPED_TRACE(knopf->toolTip().toStdString());
+        klicke(1, 1);
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+        EXPECT_EQ(QApplication::focusWidget(),
+                  tabelle->isEditing() ? static_cast<QWidget *>(tabelle->getEditorFeld()) : tabelle);
+        tabelle->stopEditing();
     }
 }
 
