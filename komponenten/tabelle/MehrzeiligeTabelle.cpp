@@ -660,6 +660,11 @@ void MehrzeiligeTabelle::keyPressEvent(QKeyEvent *ereignis)
         gemarkor::Befehl::fuehreAus([this] { leereAusgewaehlteZellen(); });
         return;
     }
+    // Where no cell opens, Qt's Space selects its current cell, which the user
+    // does not see: the next key would then be typed into it.
+    if (ereignis->key() == Qt::Key_Space && ereignis->modifiers() == Qt::NoModifier && !isEditing()
+        && !gesehenerAnfang().isValid())
+        return;
     QTableView::keyPressEvent(ereignis);
 }
 

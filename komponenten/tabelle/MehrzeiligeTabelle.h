@@ -51,10 +51,11 @@ class TabellenModell;
 // replaces it too). F2 and a typed key (Space too) open the cell the user sees
 // selected, gesehenerAnfang(), which then becomes the current cell, never a
 // cell that Qt made current on its own (as it does with the first cell when the
-// table gets the focus); with nothing selected they open none. The change
-// notice of the model (its reset) cancels a running edit without storing the
-// text, and keeps the current cell and the selection where they were, held to
-// the rows and columns that are left, so that the next key goes on from there.
+// table gets the focus); with nothing selected they open none, and Space
+// selects none. The change notice of the model (its reset) cancels a running
+// edit without storing the text, and keeps the current cell and the selection
+// where they were, held to the rows and columns that are left, so that the
+// next key goes on from there.
 // A finished edit is committed by hand: read the field's text, close the
 // editor, then hand the text to the model's setValueAt, whose change notice
 // then resets a view that no longer holds an editor. DELETE empties the

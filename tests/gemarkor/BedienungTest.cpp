@@ -1277,8 +1277,9 @@ TEST_P(TastenGehenWeiter, NurDortWoDieAuswahlSteht)
     const Tastenfolge &folge = GetParam();
     const auto tippe = [&folge](VeraenderbareTabelle &t) {
         ASSERT_NO_FATAL_FAILURE(tippeFolge(t, QString::fromUtf8(folge.tasten)));
-        if (!folge.gezoomt)
+        if (!folge.gezoomt) {
             EXPECT_EQ(t.getSchriftGroesse(), VeraenderbareTabelle::KEINE_SCHRIFTGROESSE);
+        }
     };
     starte();
     ASSERT_NO_FATAL_FAILURE(aktiviere(fenster()));
@@ -1459,11 +1460,11 @@ TEST_F(BedienungTest, StrgTabWechseltDenReiter)
     EXPECT_EQ(spalte(PUNKTE, 1), QStringList({"", "", "Brunnen", ""}));
 }
 
-// A key typed while no cell is current, or while the current cell is not
-// selected, writes into no cell and selects none: Qt makes the first cell
-// current when the table gets the focus, and would then open it, or jump to
-// the cell whose text begins with the key ("G" to G's name), which the next
-// key would then replace.
+// A key typed while no cell is selected writes into no cell and selects
+// none: Qt makes the first cell current when the table gets the focus, and
+// would then open it, select it on Space, or jump to the cell whose text
+// begins with the key ("G" to G's name), which the next key would then
+// replace.
 TEST_F(BedienungTest, OhneGewaehlteZelleSchreibtEineTasteNirgends)
 {
     starte();
@@ -1475,7 +1476,7 @@ TEST_F(BedienungTest, OhneGewaehlteZelleSchreibtEineTasteNirgends)
     ASSERT_EQ(QApplication::focusWidget(), &punkte);
     const QStringList vorher = texte(PUNKTE);
 
-    for (const char *text : {"G", "Z"}) {
+    for (const char *text : {"G", "Z", " "}) {
         SCOPED_TRACE(text);
         schreibe(&punkte, QString::fromLatin1(text));
         EXPECT_FALSE(punkte.isEditing());
