@@ -108,8 +108,11 @@ public:
             geheRund();
         }
 
-        for (const WinkelNamen &winkel : m_winkel)
-            nimmWinkel(winkel);
+        // An angle that placed a point on the walk has both its points placed:
+        // the list pass would place nothing with it.
+        for (std::size_t i = 0; i < m_winkel.size(); ++i)
+            if (!m_vomGangGenommen[i])
+                nimmWinkel(m_winkel[i]);
 
         for (qsizetype i = 0; i < m_punkte.size(); ++i) {
             Vermessungspunkt &punkt = *m_punkte[i];
@@ -127,6 +130,7 @@ private:
     // the previous point, and where it lies.
     struct Schritt
     {
+        int winkel; // its index in the list
         const PunktZeiger *naechster;
         int naechsterStand; // the number of its name
         Punkt lage;
@@ -176,6 +180,7 @@ private:
             if (naechster->istPlatziert())
                 return;
             platziere(*schritt->naechster, schritt->lage);
+            m_vomGangGenommen[std::size_t(schritt->winkel)] = true;
             vorher = station->get();
             station = schritt->naechster;
             stand = schritt->naechsterStand;
@@ -201,8 +206,8 @@ private:
             const Punkt &r = *vorher->getKoordinaten();
             const double alpha = w.winkel->getRadian();
             if (v->get() == vorher)
-                return Schritt{b, w.bis, drehe(s, r, laengeB, alpha + PI)};
-            return Schritt{v, w.von, drehe(s, r, a, PI - alpha)};
+                return Schritt{i, b, w.bis, drehe(s, r, laengeB, alpha + PI)};
+            return Schritt{i, v, w.von, drehe(s, r, a, PI - alpha)};
         }
         return std::nullopt;
     }
@@ -240,6 +245,7 @@ private:
     const StreckenVerzeichnis m_strecken;
     const std::vector<WinkelNamen> m_winkel;
     const WinkelJeStation m_winkelJeStation;
+    std::vector<bool> m_vomGangGenommen = std::vector<bool>(m_winkel.size()); // per angle
 };
 
 } // namespace
