@@ -198,18 +198,28 @@ private:
             const auto *b = m_namen.punktNachNummer(w.bis);
             if (!v || !b || v->get() == b->get() || (v->get() != vorher && b->get() != vorher))
                 continue;
-            const double a = m_strecken.streckeNachNummern(w.von, w.stand);
-            const double laengeB = m_strecken.streckeNachNummern(w.bis, w.stand);
-            if (a == StreckenVerzeichnis::KEINE_STRECKE || laengeB == StreckenVerzeichnis::KEINE_STRECKE)
-                continue;
-            const Punkt &s = *station.getKoordinaten();
-            const Punkt &r = *vorher->getKoordinaten();
-            const double alpha = w.winkel->getRadian();
-            if (v->get() == vorher)
-                return Schritt{i, b, w.bis, drehe(s, r, laengeB, alpha + PI)};
-            return Schritt{i, v, w.von, drehe(s, r, a, PI - alpha)};
+            const bool vonIstVorher = v->get() == vorher;
+            if (const auto lage = andererPunkt(w, station, *vorher, vonIstVorher))
+                return vonIstVorher ? Schritt{i, b, w.bis, *lage} : Schritt{i, v, w.von, *lage};
         }
         return std::nullopt;
+    }
+
+    // Where the angle puts its other point, seen from the placed station and
+    // the placed `bekannt`: "bis" forwards when `bekannt` is its "von", "von"
+    // backwards when it is its "bis". None when either of the angle's two
+    // lengths is missing, even the one not used.
+    std::optional<Punkt> andererPunkt(const WinkelNamen &w, const Vermessungspunkt &station,
+                                      const Vermessungspunkt &bekannt, bool bekanntIstVon) const
+    {
+        const double a = m_strecken.streckeNachNummern(w.von, w.stand);
+        const double laengeB = m_strecken.streckeNachNummern(w.bis, w.stand);
+        if (a == StreckenVerzeichnis::KEINE_STRECKE || laengeB == StreckenVerzeichnis::KEINE_STRECKE)
+            return std::nullopt;
+        const Punkt &s = *station.getKoordinaten();
+        const Punkt &r = *bekannt.getKoordinaten();
+        const double alpha = w.winkel->getRadian();
+        return bekanntIstVon ? drehe(s, r, laengeB, alpha + PI) : drehe(s, r, a, PI - alpha);
     }
 
     // Places what the walk did not reach: from a placed station, the angle's
@@ -226,16 +236,8 @@ private:
         const bool vonPlatziert = (*v)->istPlatziert();
         if (vonPlatziert == (*b)->istPlatziert()) // nothing to place, or nothing to go from
             return;
-        const double a = m_strecken.streckeNachNummern(w.von, w.stand);
-        const double laengeB = m_strecken.streckeNachNummern(w.bis, w.stand);
-        if (a == StreckenVerzeichnis::KEINE_STRECKE || laengeB == StreckenVerzeichnis::KEINE_STRECKE)
-            return;
-        const Punkt &station = *(*s)->getKoordinaten();
-        const double alpha = w.winkel->getRadian();
-        if (vonPlatziert)
-            platziere(*b, drehe(station, *(*v)->getKoordinaten(), laengeB, alpha + PI));
-        else
-            platziere(*v, drehe(station, *(*b)->getKoordinaten(), a, PI - alpha));
+        if (const auto lage = andererPunkt(w, **s, vonPlatziert ? **v : **b, vonPlatziert))
+            platziere(vonPlatziert ? *b : *v, *lage);
     }
 
     const daten::Liste<Vermessungspunkt> &m_punkte;
