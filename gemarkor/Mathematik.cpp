@@ -126,14 +126,16 @@ public:
 private:
     using PunktZeiger = Gemarkordaten::PunktZeiger;
 
-    // A step of the walk: the point that the station's angle sights besides
-    // the previous point, and where it lies.
-    struct Schritt
+    // A point of the path that the walk round the polygon is trying, with
+    // how far the angles at it have been looked at.
+    struct Station
     {
-        int winkel; // its index in the list
-        const PunktZeiger *naechster;
-        int naechsterStand; // the number of its name
+        const PunktZeiger *punkt;
         Punkt lage;
+        int stand; // the number of its name
+        int winkel; // the angle that placed it; -1 for P0 and P1
+        int gesehen = 0; // how many of the angles at it have been looked at
+        int schluss = -1; // the first angle seen that leads from it back to P0
     };
 
     static std::vector<WinkelNamen> winkelNamen(const NamensNummern &nummern)
@@ -151,75 +153,154 @@ private:
 
     void platziere(const PunktZeiger &punkt, const Punkt &koordinaten)
     {
-        m_platziert.push_back(punkt);
+        merke(punkt);
         punkt->setKoordinaten(koordinaten);
+    }
+
+    // Places the point without coordinates yet: the walk gives them only to
+    // the points of the path it keeps.
+    void merke(const PunktZeiger &punkt)
+    {
+        m_platziert.push_back(punkt);
         punkt->setBerechenbar(Vermessungspunkt::BERECHENBAR);
     }
 
-    // Walks the polygon from its first side, P0 to P1: at each station the
-    // first angle that sights the previous point gives the next one, until
-    // the walk comes back to P0, whose position then is the closing point.
-    // So the closing point measures the whole chain, whatever the order of
-    // the angle list and whichever way round each angle was measured.
+    void vergiss(const Station &station)
+    {
+        m_platziert.pop_back();
+        (*station.punkt)->setBerechenbar(Vermessungspunkt::NICHT_BERECHNET);
+    }
+
+    // Walks the polygon from its first side, P0 to P1, searching for a path
+    // of angles back to P0, whose position at the end of the path is the
+    // closing point. So the closing point measures the whole chain, whatever
+    // the order of the angle list, whichever way round each angle was
+    // measured, and whatever side points, diagonals and check angles the
+    // stations also carry.
+    //
+    // At each station the walk tries, in list order, the angles that sight
+    // the previous point and place a point not placed yet, and walks on from
+    // that point; only when none of them comes back to P0 does the station's
+    // first angle back to P0 close the polygon. A path that ends elsewhere is
+    // taken back, its points unplaced, and the next angle is tried where it
+    // branched. An angle is tried once per run, so the search stays linear in
+    // the number of angles; it keeps its path on the heap, so a long polygon
+    // cannot overflow the stack. When no path comes back, the first path
+    // tried (the first angle to a new point at every station) stays placed,
+    // and there is no closing point. Only the points of the path kept get
+    // coordinates: the others keep theirs.
     void geheRund()
     {
-        const Vermessungspunkt *p0 = m_punkte[0].get();
-        int stand = m_namen.nummerAnStelle(1);
-        const PunktZeiger *station = m_namen.punktNachNummer(stand);
+        const int stand = m_namen.nummerAnStelle(1);
+        const PunktZeiger *p1 = m_namen.punktNachNummer(stand);
         // A second point that carries an earlier point's name is no station:
         // every angle's station is found by name.
-        if (!station || station->get() != m_punkte[1].get())
+        if (!p1 || p1->get() != m_punkte[1].get())
             return;
-        const Vermessungspunkt *vorher = p0;
-        while (const auto schritt = naechsterSchritt(stand, **station, vorher)) {
-            const Vermessungspunkt *naechster = schritt->naechster->get();
-            if (naechster == p0) {
-                endpunkt() = schritt->lage;
+        std::vector<Station> &pfad = pfadSpeicher();
+        pfad.clear();
+        pfad.push_back({&m_punkte[0], *m_punkte[0]->getKoordinaten(), m_namen.nummerAnStelle(0), -1});
+        pfad.push_back({p1, *(*p1)->getKoordinaten(), stand, -1});
+        std::optional<std::vector<Station>> ersterPfad;
+        std::vector<bool> versucht(m_winkel.size()); // per angle
+        for (;;) {
+            if (const auto naechste = naechsterSchritt(pfad, versucht)) {
+                versucht[std::size_t(naechste->winkel)] = true;
+                merke(*naechste->punkt);
+                pfad.push_back(*naechste);
+                continue;
+            }
+            if (pfad.back().schluss >= 0) {
+                const WinkelNamen &w = m_winkel[std::size_t(pfad.back().schluss)];
+                const bool vorherIstVon = m_namen.punktNachNummer(w.von)->get() != m_punkte[0].get();
+                endpunkt() = *andererPunkt(w, pfad, vorherIstVon);
+                behalte(pfad);
                 return;
             }
-            if (naechster->istPlatziert())
-                return;
-            platziere(*schritt->naechster, schritt->lage);
-            m_vomGangGenommen[std::size_t(schritt->winkel)] = true;
-            vorher = station->get();
-            station = schritt->naechster;
-            stand = schritt->naechsterStand;
+            if (!ersterPfad)
+                ersterPfad = pfad;
+            if (pfad.size() == 2)
+                break;
+            vergiss(pfad.back());
+            pfad.pop_back();
+        }
+        for (std::size_t i = 2; i < ersterPfad->size(); ++i)
+            merke(*(*ersterPfad)[i].punkt);
+        behalte(*ersterPfad);
+    }
+
+    // The memory of the walk's path, kept from run to run: fresh memory for a
+    // long polygon's path would cost more than the walk itself, every run.
+    static std::vector<Station> &pfadSpeicher()
+    {
+        static std::vector<Station> pfad;
+        return pfad;
+    }
+
+    // Gives the points of the path from P1 on their coordinates; the angles
+    // that placed them are done with.
+    void behalte(const std::vector<Station> &pfad)
+    {
+        for (std::size_t i = 2; i < pfad.size(); ++i) {
+            (*pfad[i].punkt)->setKoordinaten(pfad[i].lage);
+            m_vomGangGenommen[std::size_t(pfad[i].winkel)] = true;
         }
     }
 
-    // The first angle at the station, in list order, that sights `vorher` and
-    // another point with both its lengths measured.
-    std::optional<Schritt> naechsterSchritt(int stand, const Vermessungspunkt &station,
-                                            const Vermessungspunkt *vorher) const
+    // The next point the walk can try from the last station of the path: by
+    // the station's next angle, in list order, that sights the previous point
+    // and another point, not placed yet, with both its lengths measured, and
+    // was not tried before. Notes on the way the first such angle that leads
+    // back to P0.
+    std::optional<Station> naechsterSchritt(std::vector<Station> &pfad, const std::vector<bool> &versucht) const
     {
-        for (const int i : m_winkelJeStation.an(stand)) {
+        Station &station = pfad.back();
+        const Vermessungspunkt *vorher = pfad[pfad.size() - 2].punkt->get();
+        const Vermessungspunkt *p0 = m_punkte[0].get();
+        const std::span<const int> winkel = m_winkelJeStation.an(station.stand);
+        while (std::size_t(station.gesehen) < winkel.size()) {
+            const int i = winkel[std::size_t(station.gesehen++)];
             const WinkelNamen &w = m_winkel[std::size_t(i)];
             const auto *v = m_namen.punktNachNummer(w.von);
             const auto *b = m_namen.punktNachNummer(w.bis);
             if (!v || !b || v->get() == b->get() || (v->get() != vorher && b->get() != vorher))
                 continue;
             const bool vonIstVorher = v->get() == vorher;
-            if (const auto lage = andererPunkt(w, station, *vorher, vonIstVorher))
-                return vonIstVorher ? Schritt{i, b, w.bis, *lage} : Schritt{i, v, w.von, *lage};
+            const PunktZeiger *naechster = vonIstVorher ? b : v;
+            const bool zurueck = naechster->get() == p0;
+            if (zurueck ? station.schluss >= 0 : (*naechster)->istPlatziert() || versucht[std::size_t(i)])
+                continue;
+            const auto lage = andererPunkt(w, pfad, vonIstVorher);
+            if (!lage)
+                continue;
+            if (!zurueck)
+                return Station{naechster, *lage, vonIstVorher ? w.bis : w.von, i};
+            station.schluss = i; // where it lands is worked out again if it closes
         }
         return std::nullopt;
     }
 
-    // Where the angle puts its other point, seen from the placed station and
-    // the placed `bekannt`: "bis" forwards when `bekannt` is its "von", "von"
-    // backwards when it is its "bis". None when either of the angle's two
-    // lengths is missing, even the one not used.
-    std::optional<Punkt> andererPunkt(const WinkelNamen &w, const Vermessungspunkt &station,
-                                      const Vermessungspunkt &bekannt, bool bekanntIstVon) const
+    // Where the angle at the last station of the path puts its other point,
+    // seen from the point before.
+    std::optional<Punkt> andererPunkt(const WinkelNamen &w, const std::vector<Station> &pfad,
+                                      bool vorherIstVon) const
+    {
+        return andererPunkt(w, pfad.back().lage, pfad[pfad.size() - 2].lage, vorherIstVon);
+    }
+
+    // Where the angle puts its other point, seen from the station at s and
+    // the point `bekannt` at r: "bis" forwards when `bekannt` is its "von",
+    // "von" backwards when it is its "bis". None when either of the angle's
+    // two lengths is missing, even the one not used.
+    std::optional<Punkt> andererPunkt(const WinkelNamen &w, const Punkt &s, const Punkt &r,
+                                      bool bekanntIstVon) const
     {
         const double a = m_strecken.streckeNachNummern(w.von, w.stand);
-        const double laengeB = m_strecken.streckeNachNummern(w.bis, w.stand);
-        if (a == StreckenVerzeichnis::KEINE_STRECKE || laengeB == StreckenVerzeichnis::KEINE_STRECKE)
+        const double b = m_strecken.streckeNachNummern(w.bis, w.stand);
+        if (a == StreckenVerzeichnis::KEINE_STRECKE || b == StreckenVerzeichnis::KEINE_STRECKE)
             return std::nullopt;
-        const Punkt &s = *station.getKoordinaten();
-        const Punkt &r = *bekannt.getKoordinaten();
         const double alpha = w.winkel->getRadian();
-        return bekanntIstVon ? drehe(s, r, laengeB, alpha + PI) : drehe(s, r, a, PI - alpha);
+        return bekanntIstVon ? drehe(s, r, b, alpha + PI) : drehe(s, r, a, PI - alpha);
     }
 
     // Places what the walk did not reach: from a placed station, the angle's
@@ -236,7 +317,8 @@ private:
         const bool vonPlatziert = (*v)->istPlatziert();
         if (vonPlatziert == (*b)->istPlatziert()) // nothing to place, or nothing to go from
             return;
-        if (const auto lage = andererPunkt(w, **s, vonPlatziert ? **v : **b, vonPlatziert))
+        const Punkt &bekannt = *(vonPlatziert ? *v : *b)->getKoordinaten();
+        if (const auto lage = andererPunkt(w, *(*s)->getKoordinaten(), bekannt, vonPlatziert))
             platziere(vonPlatziert ? *b : *v, *lage);
     }
 

@@ -29,13 +29,16 @@ public:
     // serves in both directions. It is used only when its three points exist
     // and both its lengths are measured (even one that would not be used).
     //
-    // First the walk: from P0 to P1, at each station the first angle in list
-    // order that sights the previous point gives the next point, until it
-    // comes back to P0 (where it lands is the closing point), reaches a placed
-    // point or finds no angle. Then each angle measurement, once and in list
-    // order, places from a placed station what the walk did not reach. Points
-    // left over get state 3 when some length names them, else 2; they keep
-    // the coordinates they had.
+    // First the walk: a search from P0 to P1 and on, station by station, for
+    // a path of angles that comes back to P0 (where it lands is the closing
+    // point). At each station it tries, in list order, the angles that sight
+    // the previous point and a point not placed yet, and steps back from a
+    // path that ends elsewhere; only when none comes back does the station's
+    // first angle back to P0 close. Without a path back, the first path tried
+    // stays placed. Then each angle measurement, once and in list order,
+    // places from a placed station what the walk did not reach. Points left
+    // over get state 3 when some length names them, else 2; they keep the
+    // coordinates they had.
     //
     // Points, lengths and a station's angles are found by name through maps
     // built once per run, with the results of a walk over the lists: the

@@ -85,25 +85,6 @@ class BedienungTest : public Hauptfensterbedienung
 protected:
     SpracheFuerTest deutsch{"de_DE.UTF-8"};
 
-    // Adds a row with the add button and types its cells from the first on,
-    // Tab between them and Enter after the last (or the last left open).
-    static void zeile(int tab, const QStringList &zellen, bool abschliessen = true)
-    {
-        ASSERT_NO_FATAL_FAILURE(klickeTab(tab));
-        VeraenderbareTabelle &t = tabelle(tab);
-        QTest::mouseClick(t.getButtonAdd(), Qt::LeftButton);
-        for (int i = 0; i < zellen.size(); ++i) {
-            QWidget *editor = QApplication::focusWidget();
-            ASSERT_NE(editor, nullptr);
-            QTest::keyClicks(editor, zellen.at(i));
-            if (i + 1 < zellen.size())
-                QTest::keyClick(editor, Qt::Key_Tab);
-            else if (abschliessen)
-                QTest::keyClick(editor, Qt::Key_Return);
-        }
-        ASSERT_EQ(t.isEditing(), !abschliessen);
-    }
-
     // Types into an existing cell, opening the editor with the first key, which
     // replaces the cell's text; no Enter.
     static void tippe(int tab, int zeile, int spalte, const QString &text)

@@ -73,6 +73,25 @@ protected:
         ASSERT_FALSE(t.isEditing());
     }
 
+    // Adds a row with the add button and types its cells from the first on,
+    // Tab between them and Enter after the last (or the last left open).
+    static void zeile(int tab, const QStringList &zellen, bool abschliessen = true)
+    {
+        ASSERT_NO_FATAL_FAILURE(klickeTab(tab));
+        komponenten::tabelle::VeraenderbareTabelle &t = tabelle(tab);
+        QTest::mouseClick(t.getButtonAdd(), Qt::LeftButton);
+        for (int i = 0; i < zellen.size(); ++i) {
+            QWidget *editor = QApplication::focusWidget();
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClicks(editor, zellen.at(i));
+            if (i + 1 < zellen.size())
+                QTest::keyClick(editor, Qt::Key_Tab);
+            else if (abschliessen)
+                QTest::keyClick(editor, Qt::Key_Return);
+        }
+        ASSERT_EQ(t.isEditing(), !abschliessen);
+    }
+
     // Prints the drawing's sheet through its print button into a PDF file,
     // the print dialog confirmed; returns the file's path.
     QString druckeInPdf(gemarkor::PolygonZeichnung &zeichnung)

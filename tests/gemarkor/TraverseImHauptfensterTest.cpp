@@ -1,4 +1,4 @@
-// The closing error of the real main window after the teacher reorders the angle rows.
+// The closing error of the real main window after the teacher reorders the angle rows and adds a side point.
 #include "Hauptfensterbedienung.h"
 
 #include "gemarkor/Gemarkordaten.h"
@@ -43,6 +43,35 @@ TEST_F(TraverseImHauptfensterTest, DerSchlussfehlerBleibtNachDemVerschiebenEiner
     for (const auto &w : Gemarkordaten::getWinkel())
         stationen.append(*w->getStandpunkt());
     ASSERT_EQ(stationen, QStringList({"E", "F", "G", "H"}));
+
+    ASSERT_NO_FATAL_FAILURE(klickeTab(POLYGON));
+    ASSERT_NO_FATAL_FAILURE(klickeTab(FEHLER));
+    EXPECT_EQ(tabelle(FEHLER).model()->index(1, 1).data().toString(), QStringLiteral(",5"));
+}
+
+// A side point T, measured from F with its angle sighting E, and that angle
+// moved to the top of the table: the polygon still misses its start by ,5.
+TEST_F(TraverseImHauptfensterTest, EinSeitenpunktAendertDenSchlussfehlerNicht)
+{
+    starte();
+    ASSERT_NO_FATAL_FAILURE(lade(QStringLiteral(KARDOLIN_FIXTURES "/traverse.vtq")));
+    ASSERT_NO_FATAL_FAILURE(ersetze(LAENGEN, 0, 2, QStringLiteral("10,5")));
+    ASSERT_NO_FATAL_FAILURE(zeile(PUNKTE, {QStringLiteral("T")}));
+    ASSERT_NO_FATAL_FAILURE(zeile(LAENGEN, {QStringLiteral("F"), QStringLiteral("T"), QStringLiteral("3")}));
+    ASSERT_NO_FATAL_FAILURE(zeile(WINKEL, {QStringLiteral("F"), QStringLiteral("E"), QStringLiteral("T"),
+                                           QStringLiteral("45"), QStringLiteral("0")}));
+    ASSERT_TRUE(Gemarkordaten::getPunkte().at(4)->isHauptpolygon());
+
+    komponenten::tabelle::VeraenderbareTabelle &winkel = tabelle(WINKEL);
+    klickeZelle(winkel, 4, 0);
+    auto *hoch = mitTipp<komponenten::VButton>(*winkel.getPanel(),
+                                                QStringLiteral("Ausgewählte Zeile noch oben verschieben."));
+    ASSERT_NE(hoch, nullptr);
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(hoch, Qt::LeftButton);
+    const auto &oben = *Gemarkordaten::getWinkel().at(0);
+    ASSERT_EQ(QStringList({*oben.getStandpunkt(), *oben.getVon(), *oben.getBis()}), QStringList({"F", "E", "T"}));
+    ASSERT_EQ(oben.getGrad(), 45);
 
     ASSERT_NO_FATAL_FAILURE(klickeTab(POLYGON));
     ASSERT_NO_FATAL_FAILURE(klickeTab(FEHLER));

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -62,6 +65,7 @@ struct Aufbau
     std::vector<const char *> punkte;
     std::vector<Laenge> laengen;
     std::vector<Winkel> winkel;
+    std::vector<const char *> nebenpunkte = {}; // points whose "Polygon" box is cleared
 };
 
 void baue(const Aufbau &aufbau)
@@ -69,8 +73,12 @@ void baue(const Aufbau &aufbau)
     auto praktikum = std::make_shared<daten::Vermessungspraktikum>();
     Gemarkordaten::setPraktikum(praktikum);
     Gemarkordaten::init();
-    for (const char *name : aufbau.punkte)
-        Gemarkordaten::getPunkte().append(std::make_shared<Vermessungspunkt>(text(name)));
+    for (const char *name : aufbau.punkte) {
+        auto punkt = std::make_shared<Vermessungspunkt>(text(name));
+        punkt->setHauptpolygon(std::none_of(aufbau.nebenpunkte.begin(), aufbau.nebenpunkte.end(),
+                                            [name](const char *neben) { return std::string(neben) == name; }));
+        Gemarkordaten::getPunkte().append(punkt);
+    }
     for (const Laenge &l : aufbau.laengen)
         Gemarkordaten::getLaengen().append(std::make_shared<Laengenmessung>(text(l.start), text(l.ende), l.laenge));
     for (const Winkel &w : aufbau.winkel)
@@ -176,10 +184,11 @@ std::vector<Winkel> rueckwaerts(std::vector<Winkel> winkel)
     return winkel;
 }
 
-std::vector<Winkel> plus(std::vector<Winkel> winkel, std::initializer_list<Winkel> weitere)
+template<typename T>
+std::vector<T> plus(std::vector<T> liste, const std::type_identity_t<std::vector<T>> &weitere)
 {
-    winkel.insert(winkel.end(), weitere);
-    return winkel;
+    liste.insert(liste.end(), weitere.begin(), weitere.end());
+    return liste;
 }
 
 const std::vector<const char *> EFGH = {"E", "F", "G", "H"};
@@ -242,6 +251,38 @@ INSTANTIATE_TEST_SUITE_P(
              {{"A", "B", "C", "B"}, {{"A", "B", 10}, {"B", "C", 10}}, {{"B", "A", "C", 90}}},
              {PLATZIERT, PLATZIERT, PLATZIERT, WINKEL_FEHLT}, {{0, 0}, {10, 0}, {10, -10}, VORHER}, {0, 1, 2},
              std::nullopt},
+        // A typing error, F sighting E twice, is no angle back to the first
+        // point: the walk ends at H, which has no angle, and there is no
+        // closing point.
+        Fall{"von und bis derselbe Punkt",
+             {EFGH, QUADRAT_LAENGEN, plus(std::vector<Winkel>{{"F", "E", "E", 90}}, ohneWinkelAn("H"))},
+             ALLE_PLATZIERT, QUADRAT_UNTEN, {0, 1, 2, 3}, std::nullopt},
+        // The angles at F, G and H lead round the triangle F, G, H, not back
+        // to E: the walk ends at H, whose angle sights the placed F.
+        Fall{"Winkel im Kreis ohne den ersten Punkt",
+             {EFGH, {{"E", "F", 10}, {"F", "G", 10}, {"G", "H", 10}, {"H", "F", 14}},
+              {{"F", "E", "G", 90}, {"G", "F", "H", 90}, {"H", "G", "F", 45}, {"F", "H", "G", 45}}},
+             ALLE_PLATZIERT, QUADRAT_UNTEN, {0, 1, 2, 3}, std::nullopt},
+        // The only angle at H is a check towards the placed F: no closing point.
+        Fall{"Pruefwinkel zu einem platzierten Punkt statt zum ersten",
+             {EFGH, plus(QUADRAT_LAENGEN, {{"H", "F", 14}}),
+              plus(ohneWinkelAn("H"), {{"H", "G", "F", 45}})},
+             ALLE_PLATZIERT, QUADRAT_UNTEN, {0, 1, 2, 3}, std::nullopt},
+        // Without H-E nothing comes back to E. The first path tried, F, G and
+        // the side point T, stays placed; the list pass adds H.
+        Fall{"ohne Weg zurueck bleibt der erste Weg",
+             {{"E", "F", "G", "H", "T"}, {{"E", "F", 10}, {"F", "G", 10}, {"G", "H", 10}, {"G", "T", 5}},
+              {{"G", "F", "T", 270}, {"G", "F", "H", 90}, {"F", "E", "G", 90}, {"H", "G", "E", 90}}},
+             {PLATZIERT, PLATZIERT, PLATZIERT, PLATZIERT, PLATZIERT}, {{0, 0}, {10, 0}, {10, -10}, {0, -10}, {15, -10}},
+             {0, 1, 2, 4, 3}, std::nullopt},
+        // The walk tries C, a dead end, then D and X from it, and takes both
+        // back. The list pass places D from B, but not X, whose angle at D
+        // comes first: X keeps its old coordinates.
+        Fall{"ein zurueckgenommener Punkt behaelt seine Koordinaten",
+             {{"A", "B", "C", "D", "X"}, {{"A", "B", 10}, {"B", "C", 5}, {"B", "D", 5}, {"D", "X", 5}},
+              {{"B", "A", "C", 90}, {"D", "B", "X", 90}, {"B", "A", "D", 270}}},
+             {PLATZIERT, PLATZIERT, PLATZIERT, PLATZIERT, WINKEL_FEHLT}, {{0, 0}, {10, 0}, {10, -5}, {10, 5}, VORHER},
+             {0, 1, 2, 3}, std::nullopt},
         // The second point can carry the first one's name: it is placed by the
         // frame, not by a look-up, and no angle's station finds it, so the
         // walk cannot start from it.
@@ -304,46 +345,70 @@ double schlussabstandDurchKurs(const std::vector<double> &seiten, const std::vec
     return std::hypot(x, y);
 }
 
+// The coordinates of the points after a run.
+std::vector<XY> lagen()
+{
+    std::vector<XY> lagen;
+    for (const auto &punkt : Gemarkordaten::getPunkte())
+        lagen.push_back({punkt->getKoordinaten()->getX(), punkt->getKoordinaten()->getY()});
+    return lagen;
+}
+
+// The same and the closing point.
+std::vector<XY> ergebnis()
+{
+    std::vector<XY> ergebnis = lagen();
+    if (const auto endpunkt = Mathematik::endKoordinate())
+        ergebnis.push_back({endpunkt->getX(), endpunkt->getY()});
+    return ergebnis;
+}
+
+// Runs the traverse for every order of the angle rows and every choice of
+// the sense in which each angle was measured; for more than five angles, too
+// many to try all, for a few hundred shuffled orders, each with a random
+// choice of the senses.
+template<typename Pruefung>
+void inJederReihenfolge(const Aufbau &aufbau, Pruefung pruefe)
+{
+    const auto rechne = [&](const std::vector<std::size_t> &folge, unsigned sinn) {
+        Aufbau umgestellt = aufbau;
+        umgestellt.winkel.clear();
+        for (std::size_t i = 0; i < folge.size(); ++i) {
+            const Winkel &w = aufbau.winkel[folge[i]];
+            umgestellt.winkel.push_back((sinn >> i) & 1 ? umgekehrt(w) : w);
+        }
+        baue(umgestellt);
+        Mathematik::berechneKoordinatenNeu();
+        std::string reihe;
+        for (const Winkel &w : umgestellt.winkel)
+            reihe += std::string(w.stand) + w.von + w.bis + " ";
+        SCOPED_TRACE(reihe);
+        pruefe();
+    };
+    std::vector<std::size_t> folge(aufbau.winkel.size());
+    std::iota(folge.begin(), folge.end(), 0);
+    if (folge.size() <= 5) {
+        do {
+            for (unsigned sinn = 0; sinn < (1u << folge.size()); ++sinn)
+                rechne(folge, sinn);
+        } while (std::next_permutation(folge.begin(), folge.end()));
+        return;
+    }
+    std::mt19937 zufall(unsigned(folge.size()));
+    for (int i = 0; i < 400; ++i) {
+        rechne(folge, unsigned(zufall()));
+        std::shuffle(folge.begin(), folge.end(), zufall);
+    }
+}
+
+Aufbau ohneSeite(Aufbau aufbau, std::size_t seite)
+{
+    aufbau.laengen.erase(aufbau.laengen.begin() + std::ptrdiff_t(seite));
+    return aufbau;
+}
+
 class TraverseReihenfolge : public Traverse, public ::testing::WithParamInterface<Polygon>
 {
-protected:
-    // The coordinates of the points and the closing point after a run.
-    static std::vector<XY> ergebnis()
-    {
-        std::vector<XY> lagen;
-        for (const auto &punkt : Gemarkordaten::getPunkte())
-            lagen.push_back({punkt->getKoordinaten()->getX(), punkt->getKoordinaten()->getY()});
-        const auto endpunkt = Mathematik::endKoordinate();
-        if (endpunkt)
-            lagen.push_back({endpunkt->getX(), endpunkt->getY()});
-        return lagen;
-    }
-
-    // Runs the traverse for every order of the angle rows and every choice
-    // of the sense in which each angle was measured.
-    template<typename Pruefung>
-    static void inJederReihenfolge(Aufbau aufbau, Pruefung pruefe)
-    {
-        std::vector<std::size_t> folge(aufbau.winkel.size());
-        std::iota(folge.begin(), folge.end(), 0);
-        do {
-            for (unsigned sinn = 0; sinn < (1u << folge.size()); ++sinn) {
-                Aufbau umgestellt = aufbau;
-                umgestellt.winkel.clear();
-                for (std::size_t i = 0; i < folge.size(); ++i) {
-                    const Winkel &w = aufbau.winkel[folge[i]];
-                    umgestellt.winkel.push_back((sinn >> i) & 1 ? umgekehrt(w) : w);
-                }
-                baue(umgestellt);
-                Mathematik::berechneKoordinatenNeu();
-                std::string reihe;
-                for (const Winkel &w : umgestellt.winkel)
-                    reihe += std::string(w.stand) + w.von + w.bis + " ";
-                SCOPED_TRACE(reihe);
-                pruefe();
-            }
-        } while (std::next_permutation(folge.begin(), folge.end()));
-    }
 };
 
 // The closing error measures the whole polygon: the same coordinates and the
@@ -375,22 +440,101 @@ TEST_P(TraverseReihenfolge, ohneEineSeiteGibtEsKeinenSchlusspunkt)
     const Aufbau ganz = aufbauVon(GetParam());
     for (std::size_t seite = 0; seite < ganz.laengen.size(); ++seite) {
         SCOPED_TRACE(std::string("ohne ") + ganz.laengen[seite].start + ganz.laengen[seite].ende);
-        Aufbau aufbau = ganz;
-        aufbau.laengen.erase(aufbau.laengen.begin() + std::ptrdiff_t(seite));
-        inJederReihenfolge(aufbau, [] { EXPECT_FALSE(Mathematik::endKoordinate()); });
+        inJederReihenfolge(ohneSeite(ganz, seite), [] { EXPECT_FALSE(Mathematik::endKoordinate()); });
     }
 }
 
 const std::vector<double> FUENFECK_SEITEN = {10.02, 9.97, 10.01, 10.03, 9.99};
 const std::vector<Winkel> FUENFECK_WINKEL = {
     {"", "", "", 108, 1}, {"", "", "", 107, 59}, {"", "", "", 108, 2}, {"", "", "", 108, 0}, {"", "", "", 107, 58}};
+const Polygon FUENFECK{"Fuenfeck", {"A", "B", "C", "D", "K"}, FUENFECK_SEITEN, FUENFECK_WINKEL,
+                       schlussabstandDurchKurs(FUENFECK_SEITEN, FUENFECK_WINKEL)};
 
-INSTANTIATE_TEST_SUITE_P(Polygone, TraverseReihenfolge,
-                         ::testing::Values(QUADRAT_ZU_LANG,
-                                           Polygon{"Fuenfeck", {"A", "B", "C", "D", "E"}, FUENFECK_SEITEN,
-                                                   FUENFECK_WINKEL,
-                                                   schlussabstandDurchKurs(FUENFECK_SEITEN, FUENFECK_WINKEL)}),
+INSTANTIATE_TEST_SUITE_P(Polygone, TraverseReihenfolge, ::testing::Values(QUADRAT_ZU_LANG, FUENFECK),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A polygon and the measurements a class adds to it: side points, diagonals
+// and check angles.
+struct Zusatz
+{
+    const char *name;
+    Aufbau polygon;
+    Aufbau zusatz;
+    bool schliesst; // whether the polygon alone closes
+};
+
+void PrintTo(const Zusatz &fall, std::ostream *os)
+{
+    *os << fall.name;
+}
+
+Aufbau vereint(const Aufbau &a, const Aufbau &b)
+{
+    return {plus(a.punkte, b.punkte), plus(a.laengen, b.laengen), plus(a.winkel, b.winkel),
+            plus(a.nebenpunkte, b.nebenpunkte)};
+}
+
+class TraverseMitZusatz : public Traverse, public ::testing::WithParamInterface<Zusatz>
+{
+};
+
+// The measurements added to a polygon change nothing of it, in every order
+// and sense of the angle rows: its points and its closing point are those of
+// the polygon alone, and every point is placed where the polygon closes.
+TEST_P(TraverseMitZusatz, dasPolygonBleibtWieOhneDieZusatzmessungen)
+{
+    const Zusatz &fall = GetParam();
+    baue(fall.polygon);
+    Mathematik::berechneKoordinatenNeu();
+    const auto schluss = Mathematik::endKoordinate();
+    ASSERT_EQ(schluss.has_value(), fall.schliesst);
+    const std::vector<XY> polygon = lagen();
+
+    std::optional<std::vector<XY>> ersteLagen;
+    inJederReihenfolge(vereint(fall.polygon, fall.zusatz), [&] {
+        const auto ist = Mathematik::endKoordinate();
+        ASSERT_EQ(ist.has_value(), fall.schliesst);
+        if (!ist)
+            return;
+        EXPECT_NEAR(ist->getX(), schluss->getX(), 1e-9);
+        EXPECT_NEAR(ist->getY(), schluss->getY(), 1e-9);
+        const std::vector<XY> punkte = lagen();
+        if (!ersteLagen)
+            ersteLagen = punkte;
+        for (std::size_t i = 0; i < punkte.size(); ++i) {
+            EXPECT_EQ(Gemarkordaten::getPunkte()[qsizetype(i)]->getBerechenbar(), PLATZIERT) << i;
+            const XY soll = i < polygon.size() ? polygon[i] : (*ersteLagen)[i];
+            EXPECT_NEAR(punkte[i].x, soll.x, 1e-9) << i;
+            EXPECT_NEAR(punkte[i].y, soll.y, 1e-9) << i;
+        }
+    });
+}
+
+const Aufbau SEITENPUNKT_AN_C{{"T"}, {{"C", "T", 8.5}}, {{"C", "B", "T", 45, 30}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, TraverseMitZusatz,
+    ::testing::Values(
+        Zusatz{"Seitenpunkt", aufbauVon(FUENFECK), SEITENPUNKT_AN_C, true},
+        Zusatz{"Seitenpunkt ausserhalb des Polygons", aufbauVon(FUENFECK),
+               {{"T"}, {{"C", "T", 8.5}}, {{"C", "B", "T", 45, 30}}, {"T"}}, true},
+        Zusatz{"Diagonale zum ersten Punkt", aufbauVon(FUENFECK), {{}, {{"C", "A", 16.2}}, {{"C", "B", "A", 36}}},
+               true},
+        // Tried first from B, D leads nowhere; the walk steps back and places
+        // D from C.
+        Zusatz{"Diagonale zu einem spaeteren Punkt", aufbauVon(FUENFECK),
+               {{}, {{"B", "D", 16.2}}, {{"B", "A", "D", 72}}}, true},
+        Zusatz{"Winkel zurueck zu einem platzierten Punkt", aufbauVon(FUENFECK),
+               {{}, {{"D", "B", 16.2}}, {{"D", "C", "B", 36, 31}}}, true},
+        Zusatz{"ohne eine Seite, mit Seitenpunkt", ohneSeite(aufbauVon(FUENFECK), 2), SEITENPUNKT_AN_C, false},
+        Zusatz{"Quadrat mit Diagonale zum ersten Punkt", aufbauVon(QUADRAT_ZU_LANG),
+               {{}, {{"G", "E", 14.142}}, {{"G", "F", "E", 45}}}, true}),
+    [](const auto &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        std::erase(name, ',');
+        return name;
+    });
 
 TEST_F(Traverse, einLaufOhneSchlussLoeschtDenSchlusspunkt)
 {
@@ -427,6 +571,64 @@ TEST_F(Traverse, einZweiterLaufBeginntVonVorn)
     EXPECT_EQ(punkte[3]->getBerechenbar(), WINKEL_FEHLT);
     // H keeps the coordinates of the first run, which its state marks as stale.
     EXPECT_NEAR(punkte[3]->getKoordinaten()->getY(), -10.0, 1e-14);
+}
+
+// Forty stations in a row, each with two ways to the next that meet again,
+// and no way back to the first point: the walk tries each angle once and
+// ends, instead of trying all 2^40 paths. All points are placed, by the walk
+// or by the list pass.
+TEST_F(Traverse, vieleWegeZumSelbenPunktEndenBald)
+{
+    std::vector<std::string> namen{"A", "B"};
+    Aufbau aufbau{{}, {{"A", "B", 10}}, {}};
+    const auto punkt = [&](const std::string &name) {
+        namen.push_back(name);
+        return namen.size() - 1;
+    };
+    std::vector<std::array<std::size_t, 3>> winkel; // station, von, bis by index into namen
+    std::vector<std::array<std::size_t, 2>> laengen;
+    std::size_t vorher = 0, station = 1;
+    for (int i = 0; i < 40; ++i) {
+        const std::size_t x = punkt("X" + std::to_string(i)), y = punkt("Y" + std::to_string(i)),
+                          m = punkt("M" + std::to_string(i)), n = punkt("S" + std::to_string(i));
+        winkel.insert(winkel.end(), {{station, vorher, x}, {station, vorher, y}, {x, station, m}, {y, station, m},
+                                     {m, x, n}, {m, y, n}});
+        laengen.insert(laengen.end(), {{station, x}, {station, y}, {x, m}, {y, m}, {m, n}});
+        vorher = m;
+        station = n;
+    }
+    namen.shrink_to_fit(); // the names' texts stay where they are from here on
+    for (const std::string &name : namen)
+        aufbau.punkte.push_back(name.c_str());
+    for (const auto &[a, b] : laengen)
+        aufbau.laengen.push_back({namen[a].c_str(), namen[b].c_str(), 10});
+    for (const auto &[s, v, b] : winkel)
+        aufbau.winkel.push_back({namen[s].c_str(), namen[v].c_str(), namen[b].c_str(), 80});
+    baue(aufbau);
+
+    Mathematik::berechneKoordinatenNeu();
+
+    EXPECT_FALSE(Mathematik::endKoordinate());
+    EXPECT_EQ(Gemarkordaten::getBerechenbarePunkte().size(), namen.size());
+}
+
+// The walk keeps its path on the heap: a polygon of 100,000 points closes.
+TEST_F(Traverse, einLangesPolygonSchliesst)
+{
+    constexpr int n = 100000;
+    Gemarkordaten::setPraktikum(std::make_shared<daten::Vermessungspraktikum>());
+    Gemarkordaten::init();
+    const auto name = [](int i) { return Text(QString::number((i + n) % n)); };
+    for (int i = 0; i < n; ++i) {
+        Gemarkordaten::getPunkte().append(std::make_shared<Vermessungspunkt>(name(i)));
+        Gemarkordaten::getLaengen().append(std::make_shared<Laengenmessung>(name(i), name(i + 1), 10.0));
+        Gemarkordaten::getWinkel().append(std::make_shared<Winkelmessung>(name(i + 1), name(i), name(i + 2), 179, 60));
+    }
+
+    Mathematik::berechneKoordinatenNeu();
+
+    EXPECT_EQ(Gemarkordaten::getBerechenbarePunkte().size(), std::size_t(n));
+    ASSERT_TRUE(Mathematik::endKoordinate());
 }
 
 TEST_F(Traverse, einPunktAusEinerDateiBehaeltKeineKoordinaten)
@@ -520,29 +722,50 @@ Ergebnis rechneAlsListenGang()
         const double d = strecke(p0, punkte[1].get());
         if (d != -1.0)
             setze(punkte[1].get(), Punkt(d, 0));
-        // The walk: the whole angle list searched at every station.
-        Vermessungspunkt *vorher = p0, *station = punkte[1].get();
-        while (d != -1.0) {
-            Vermessungspunkt *naechster = nullptr;
-            Punkt neu;
-            for (const auto &w : Gemarkordaten::getWinkel()) {
+        // The walk: a search for a path back to P0, the whole angle list
+        // scanned at every station. It tries the angles to new points first,
+        // each at most once, and closes only where none of them came back.
+        std::vector<bool> versucht(std::size_t(Gemarkordaten::getWinkel().size()));
+        std::vector<std::pair<const Vermessungspunkt *, Punkt>> ersterPfad;
+        bool ersterPfadFertig = false;
+        const std::function<bool(Vermessungspunkt *, Vermessungspunkt *)> suche = [&](Vermessungspunkt *station,
+                                                                                     Vermessungspunkt *vorher) {
+            std::optional<Punkt> schluss;
+            for (qsizetype i = 0; i < Gemarkordaten::getWinkel().size(); ++i) {
+                const auto &w = Gemarkordaten::getWinkel()[i];
                 Vermessungspunkt *v = nachName(w->getVon()), *b = nachName(w->getBis());
                 if (nachName(w->getStandpunkt()) != station || !v || !b || v == b || (v != vorher && b != vorher))
                     continue;
                 const double a = strecke(v, station), lb = strecke(b, station);
                 if (a == -1.0 || lb == -1.0)
                     continue;
-                naechster = v == vorher ? b : v;
-                neu = v == vorher ? drehe(lage(station), lage(vorher), lb, w->getRadian() + pi)
-                                  : drehe(lage(station), lage(vorher), a, pi - w->getRadian());
-                break;
+                Vermessungspunkt *naechster = v == vorher ? b : v;
+                const Punkt neu = v == vorher ? drehe(lage(station), lage(vorher), lb, w->getRadian() + pi)
+                                              : drehe(lage(station), lage(vorher), a, pi - w->getRadian());
+                if (naechster == p0) {
+                    if (!schluss)
+                        schluss = neu;
+                    continue;
+                }
+                if (ist(naechster) || versucht[std::size_t(i)])
+                    continue;
+                versucht[std::size_t(i)] = true;
+                setze(naechster, neu);
+                if (!ersterPfadFertig)
+                    ersterPfad.emplace_back(naechster, neu);
+                if (suche(naechster, station))
+                    return true;
+                e.platziert.pop_back();
+                k.pop_back();
             }
-            if (naechster == p0)
-                e.endpunkt = neu;
-            if (!naechster || naechster == p0 || ist(naechster))
-                break;
-            setze(naechster, neu);
-            vorher = std::exchange(station, naechster);
+            if (schluss)
+                e.endpunkt = schluss;
+            ersterPfadFertig = true;
+            return schluss.has_value();
+        };
+        if (d != -1.0 && nachName(punkte[1]->getName()) == punkte[1].get() && !suche(punkte[1].get(), p0)) {
+            for (const auto &[punkt, neu] : ersterPfad)
+                setze(punkt, neu);
         }
         for (const auto &w : Gemarkordaten::getWinkel()) {
             Vermessungspunkt *s = nachName(w->getStandpunkt()), *v = nachName(w->getVon()), *b = nachName(w->getBis());
