@@ -597,7 +597,10 @@ void VeraenderbareTabelle::keyPressEvent(QKeyEvent *ereignis)
             ereignis->ignore();
             return;
         }
-        // An open cell is stored as the focus leaves it.
+        // The keyboard leaves from the table, an open cell stored first: Qt puts
+        // the cell's field right after the table in the focus chain, so going
+        // back from the field would land on the table itself.
+        stopCellEditing();
         QAbstractScrollArea::focusNextPrevChild(vorwaerts);
         return;
     }

@@ -1389,16 +1389,19 @@ INSTANTIATE_TEST_SUITE_P(
         Tastenfolge{"Punkte StrgEnde Leertaste", PUNKTE, "@0,1 C-End _Baum Enter",
                     {"E| Baum", "F|", "G|", "H|"}, true},
         // In the dialog, which has no tabs, Ctrl+Tab and Ctrl+Shift+Tab leave the
-        // table from any cell, an open one stored first: Ctrl+Tab for the zoom
-        // bar (Shift+Tab comes back), Ctrl+Shift+Tab for the tool bar, where
-        // Space presses "runter" and the button keeps the keyboard: the Q typed
-        // next reaches no cell.
+        // table from any cell in one press, an open one stored first: Ctrl+Tab
+        // for the zoom bar (Shift+Tab comes back), Ctrl+Shift+Tab for the tool
+        // bar, where Space presses "runter" and the button keeps the keyboard:
+        // the Q typed next reaches no cell. Before, Ctrl+Shift+Tab from an open
+        // cell stopped on the table, and the 8 typed next replaced the 9.
         Tastenfolge{"Angaben StrgTab", KOORDINIERUNGEN_DIALOG, "@2,0 C-Tab S-Tab Q Enter",
                     {"E|F|2.5|1", "E|F|5|-0.75", "Q|F|7.5|1.25"}, true},
         Tastenfolge{"Angaben StrgTab in der Zelle", KOORDINIERUNGEN_DIALOG, "@2,0 Q C-Tab S-Tab Tab R Enter",
                     {"E|F|2.5|1", "E|F|5|-0.75", "Q|R|7.5|1.25"}, true},
         Tastenfolge{"Angaben StrgUmschaltTab", KOORDINIERUNGEN_DIALOG, "@0,0 C-S-Tab _ Q Enter",
                     {"E|F|5|-0.75", "E|F|2.5|1", "E|F|7.5|1.25"}, true},
+        Tastenfolge{"Angaben StrgUmschaltTab in der Zelle", KOORDINIERUNGEN_DIALOG, "Tab 9 C-S-Tab 8 Enter",
+                    {"9|F|2.5|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true},
         // A button reached by the keyboard keeps it: each Space presses it once
         // more, the new reading moves up three places and the font grows two
         // steps. Before, the keyboard went to the table after the first Space,
