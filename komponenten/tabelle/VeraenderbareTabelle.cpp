@@ -122,11 +122,17 @@ VButton *VeraenderbareTabelle::knopf(const QIcon &icon, const QString &tipp, std
 
 void VeraenderbareTabelle::gibTastaturZurueck(QPushButton &knopf)
 {
-    // The selection shows the user where the next keys go; a button that kept
-    // the focus would take them instead (a space pressing it once more).
-    connect(&knopf, &QAbstractButton::clicked, this, [this] {
-        if (!isEditing())
-            setFocus(Qt::OtherFocusReason);
+    // As Qt's tool buttons, the button takes the keyboard by Tab only. Reached
+    // by Tab, it keeps it when Space presses it, so that the next Space presses
+    // it again: handed on to the table, that space would open the selected
+    // cell and replace its text. A mouse press gives the keyboard to the table,
+    // where the selection shows the user where the next keys go; an open cell
+    // is thus stored before the button acts (a zoom step's change notice would
+    // drop it).
+    knopf.setFocusPolicy(Qt::TabFocus);
+    connect(&knopf, &QAbstractButton::pressed, this, [this, &knopf] {
+        if (!knopf.hasFocus())
+            setFocus(Qt::MouseFocusReason);
     });
     // In a dialog Qt lets every push button answer Return, and the first one
     // answers it wherever the focus is, also in a table without an open cell.
@@ -591,7 +597,10 @@ void VeraenderbareTabelle::keyPressEvent(QKeyEvent *ereignis)
             ereignis->ignore();
             return;
         }
-        // An open cell is stored as the focus leaves it.
+        // The keyboard leaves from the table, an open cell stored first: Qt puts
+        // the cell's field right after the table in the focus chain, so going
+        // back from the field would land on the table itself.
+        stopCellEditing();
         QAbstractScrollArea::focusNextPrevChild(vorwaerts);
         return;
     }

@@ -52,9 +52,11 @@ namespace komponenten::tabelle {
 // - Ctrl+Tab and Ctrl+Shift+Tab switch the tabs of a tab widget that holds the
 //   table (the main window's); elsewhere (a dialog) they store an open cell
 //   and move the keyboard on to the next or the previous control;
-// - after a push button beside the table (rows, zoom, PDF, print, the tool
-//   bar's overflow button) the table has the keyboard, unless a cell is open,
-//   so that the next keys go to the selected cell; none of them takes Return;
+// - a click on a push button beside the table (rows, zoom, PDF, print, the
+//   tool bar's overflow button) leaves the keyboard with the table, an open
+//   cell stored first, so that the next keys go to the selected cell; such a
+//   button reached by Tab keeps the keyboard when Space presses it, so that
+//   the next Space presses it again; none of them takes Return;
 // - Enter or Space on a button-styled cell that the user sees selected presses
 //   it, as a left click does.
 //
@@ -194,10 +196,11 @@ private:
     // reading's "0" and then "-3" is -3, not the refused "0-3").
     void bearbeiteZumUeberschreiben(int row, int column);
     // A push button beside the table (rows, zoom, PDF, print): it runs
-    // `arbeit` as a command and then gives the keyboard back (gibTastaturZurueck).
+    // `arbeit` as a command and leaves the keyboard as gibTastaturZurueck says.
     VButton *knopf(const QIcon &icon, const QString &tipp, std::function<void()> arbeit);
-    // After a click on the button the table has the keyboard, unless a cell is
-    // open; the button answers no Return, also in a dialog.
+    // A click on the button gives the keyboard to the table, storing an open
+    // cell before the button acts; pressed from the keyboard (reached by Tab)
+    // the button keeps it. It answers no Return, also in a dialog.
     void gibTastaturZurueck(QPushButton &knopf);
     VButton *zoomKnopf(const QIcon &icon, const QString &tipp, void (VeraenderbareTabelle::*arbeit)());
 

@@ -1133,8 +1133,8 @@ struct Tastenfolge
     // Typed into traverse.vtq (its line "Zaun" from E to F with three
     // readings) instead of a new exercise with the line "L1" from A to B.
     bool traverse = false;
-    // A zoom button is pressed on the way.
-    bool gezoomt = false;
+    // The zoom steps the font takes on the way: larger when positive.
+    int zoom = 0;
 };
 
 constexpr int KOORDINIERUNGEN_DIALOG = -1;
@@ -1258,8 +1258,11 @@ TEST_P(TastenGehenWeiter, NurDortWoDieAuswahlSteht)
     const Tastenfolge &folge = GetParam();
     const auto tippe = [&folge](VeraenderbareTabelle &t) {
         ASSERT_NO_FATAL_FAILURE(tippeFolge(t, QString::fromUtf8(folge.tasten)));
-        if (!folge.gezoomt) {
+        if (folge.zoom == 0) {
             EXPECT_EQ(t.getSchriftGroesse(), VeraenderbareTabelle::KEINE_SCHRIFTGROESSE);
+        } else {
+            const auto basis = static_cast<float>(QApplication::font("QTextEdit").pointSizeF());
+            EXPECT_FLOAT_EQ(t.getSchriftGroesse(), basis * (1.0f + 0.1f * static_cast<float>(folge.zoom)));
         }
     };
     starte();
@@ -1367,22 +1370,41 @@ INSTANTIATE_TEST_SUITE_P(
         Tastenfolge{"Punkte StrgEnde Leertaste", PUNKTE, "@0,1 C-End _Baum Enter",
                     {"E| Baum", "F|", "G|", "H|"}, true},
         // In the dialog, which has no tabs, Ctrl+Tab and Ctrl+Shift+Tab leave the
-        // table from any cell, an open one stored first: Ctrl+Tab for the zoom
-        // bar (Shift+Tab comes back), Ctrl+Shift+Tab for the tool bar (Space
-        // presses "runter", which gives the keyboard back).
+        // table from any cell in one press, an open one stored first: Ctrl+Tab
+        // for the zoom bar (Shift+Tab comes back), Ctrl+Shift+Tab for the tool
+        // bar, where Space presses "runter" and the button keeps the keyboard:
+        // the Q typed next reaches no cell. Before, Ctrl+Shift+Tab from an open
+        // cell stopped on the table, and the 8 typed next replaced the 9.
         Tastenfolge{"Angaben StrgTab", KOORDINIERUNGEN_DIALOG, "@2,0 C-Tab S-Tab Q Enter",
                     {"E|F|2.5|1", "E|F|5|-0.75", "Q|F|7.5|1.25"}, true},
         Tastenfolge{"Angaben StrgTab in der Zelle", KOORDINIERUNGEN_DIALOG, "@2,0 Q C-Tab S-Tab Tab R Enter",
                     {"E|F|2.5|1", "E|F|5|-0.75", "Q|R|7.5|1.25"}, true},
         Tastenfolge{"Angaben StrgUmschaltTab", KOORDINIERUNGEN_DIALOG, "@0,0 C-S-Tab _ Q Enter",
-                    {"E|F|5|-0.75", "Q|F|2.5|1", "E|F|7.5|1.25"}, true},
+                    {"E|F|5|-0.75", "E|F|2.5|1", "E|F|7.5|1.25"}, true},
+        Tastenfolge{"Angaben StrgUmschaltTab in der Zelle", KOORDINIERUNGEN_DIALOG, "Tab 9 C-S-Tab 8 Enter",
+                    {"9|F|2.5|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true},
+        // A button reached by the keyboard keeps it: each Space presses it once
+        // more, the new reading moves up three places and the font grows two
+        // steps. Before, the keyboard went to the table after the first Space,
+        // and the next spaces replaced the selected point name.
+        Tastenfolge{"Angaben dreimal hoch mit der Leertaste", KOORDINIERUNGEN_DIALOG,
+                    "+ G Enter C-S-Tab S-Tab _ _ _ Enter",
+                    {"G|F|0|0", "E|F|2.5|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true},
+        // In the main window the keyboard reaches the zoom bar from the tab bar:
+        // E's name selected, Ctrl+Shift+Tab twice shows the drawing, Tab twice
+        // goes over its print button to the tab bar, Ctrl+Tab twice back to the
+        // points, and Shift+Tab back over the row buttons to "Schrift
+        // vergrößern".
+        Tastenfolge{"Punkte zweimal groesser mit der Leertaste", PUNKTE,
+                    "@0,0 C-S-Tab C-S-Tab Tab Tab C-Tab C-Tab S-Tab S-Tab S-Tab S-Tab S-Tab S-Tab S-Tab _ _ Enter",
+                    {"E|", "F|", "G|", "H|"}, true, 2},
         // A new line's readings by the keyboard alone: from the empty table Tab
         // or Shift+Tab goes on to the buttons, Space presses "+".
         Tastenfolge{"Angaben neue Linie mit Tab", KOORDINIERUNGEN_DIALOG, "Tab _ Tab Tab 3 Tab 1 Enter", {"A|B|3|1"}},
         Tastenfolge{"Angaben neue Linie mit Umschalt-Tab", KOORDINIERUNGEN_DIALOG,
                     "S-Tab S-Tab _ Tab Tab 3 Tab 1 Enter", {"A|B|3|1"}},
-        // After a row button the keys go to the selected cell, not to the
-        // button (whose space or, in the dialog, Return pressed it once more).
+        // After a click on a row button the keys go to the selected cell, not
+        // to the button (whose Return, in the dialog, pressed it once more).
         Tastenfolge{"Punkte hoch und tippen", PUNKTE, "@2,0 hoch Alter_Brunnen Enter",
                     {"E|", "Alter Brunnen|", "F|", "H|"}, true},
         Tastenfolge{"Laengen runter und tippen", LAENGEN, "@0,2 runter 12 Enter",
@@ -1395,9 +1417,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The same after a zoom button; no button answers a Return that no cell
         // takes, which before grew the font from the second Return on.
         Tastenfolge{"Punkte kleiner und tippen", PUNKTE, "@0,1 kleiner Baum Enter", {"E|Baum", "F|", "G|", "H|"},
-                    true, true},
+                    true, -1},
         Tastenfolge{"Angaben groesser und tippen", KOORDINIERUNGEN_DIALOG, "@0,2 groesser 9 Enter",
-                    {"E|F|9|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true, true},
+                    {"E|F|9|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true, 1},
         Tastenfolge{"Angaben Enter ohne Zelle", KOORDINIERUNGEN_DIALOG, "Tab Q Enter Enter Enter",
                     {"Q|F|2.5|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true},
         Tastenfolge{"Angaben Wert und zweimal Enter", KOORDINIERUNGEN_DIALOG, "@0,2 7 Enter Enter",

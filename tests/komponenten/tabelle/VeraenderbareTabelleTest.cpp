@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -601,10 +602,15 @@ TEST_F(VeraenderbareTabelleTest, EinScheiternderHookHinterTasteOderKlickWirdGeme
 // In a dialog Qt lets every push button answer Return, and makes the first
 // one the default that Return presses wherever the focus is, also in a table
 // without an open cell. No button beside the table is one: a Return that no
-// cell takes changes nothing. After a click on any of them (rows, PDF, print,
-// zoom and the overflow button of a tool bar too narrow for its buttons) the
-// table has the keyboard, or the cell that the button opened.
-TEST_F(VeraenderbareTabelleTest, KeinKnopfNimmtEnterUndJederGibtDieTastaturZurueck)
+// cell takes changes nothing, nor does a Return on a button. A click on any of
+// them (rows, PDF, print, zoom and the overflow button of a tool bar too
+// narrow for its buttons) stores an open cell before the button acts and
+// leaves the keyboard in the table, or in the cell that the button opened.
+// Reached by Tab, a button keeps the keyboard when Space presses it, so that
+// the next Space presses it again instead of opening the selected cell; but
+// the add button hands it to the new row's cell, and the delete button, which
+// the deleted selection disables, to the next control, as Qt does.
+TEST_F(VeraenderbareTabelleTest, EinKlickGibtDerTabelleDieTastaturDieLeertasteLaesstSieAmKnopf)
 {
     modell.maske = VeraenderbareTabelle::BUTTONS_ADD_AND_DELETE | VeraenderbareTabelle::BUTTONS_SORT
                    | VeraenderbareTabelle::BUTTON_PDF | VeraenderbareTabelle::BUTTON_PRINT;
@@ -617,6 +623,10 @@ TEST_F(VeraenderbareTabelleTest, KeinKnopfNimmtEnterUndJederGibtDieTastaturZurue
     const QList<QPushButton *> knoepfe = dialog.findChildren<QPushButton *>();
     ASSERT_EQ(knoepfe.size(), 10);
     ASSERT_TRUE(kardolin_test::mitTipp<QPushButton>(dialog, QString())->isVisible()); // the overflow button
+    const auto schliesseMenue = [] {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    };
 
     klicke(1, 1);
     QTest::keyClick(tabelle, Qt::Key_Return);
@@ -627,13 +637,45 @@ TEST_F(VeraenderbareTabelleTest, KeinKnopfNimmtEnterUndJederGibtDieTastaturZurue
 
     for (QPushButton *knopf : knoepfe) {
         SCOPED_TRACE(knopf->toolTip().toStdString());
-        klicke(1, 1);
+        modell.setzeZeilen(5);
+        modell.fireTableDataChanged();
+        QSignalSpy gedrueckt(knopf, &QAbstractButton::clicked);
+        ASSERT_NO_FATAL_FAILURE(bearbeite(1, 1));
+        QTest::keyClicks(tabelle->getEditorFeld(), QStringLiteral("x"));
+        modell.nimmProtokoll();
         QTest::mouseClick(knopf, Qt::LeftButton);
-        if (QWidget *menu = QApplication::activePopupWidget())
-            menu->close();
+        schliesseMenue();
+        EXPECT_EQ(gedrueckt.count(), 1);
+        EXPECT_EQ(modell.nimmProtokoll().value(0), QStringLiteral("setValueAt(1,1,z1s1x)"));
         EXPECT_EQ(QApplication::focusWidget(),
                   tabelle->isEditing() ? static_cast<QWidget *>(tabelle->getEditorFeld()) : tabelle);
         tabelle->stopEditing();
+
+        klicke(2, 1);
+        knopf->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(knopf, Qt::Key_Space);
+        schliesseMenue();
+        EXPECT_EQ(gedrueckt.count(), 2);
+        if (knopf == tabelle->getButtonAdd()) {
+            ASSERT_TRUE(tabelle->isEditing());
+            EXPECT_EQ(tabelle->getEditingRow(), modell.getRowCount() - 1);
+            EXPECT_EQ(QApplication::focusWidget(), tabelle->getEditorFeld());
+            tabelle->stopEditing();
+            continue;
+        }
+        if (knopf == tabelle->getButtonDelete()) {
+            EXPECT_FALSE(knopf->isEnabled());
+            EXPECT_NE(QApplication::focusWidget(), knopf);
+            continue;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), knopf);
+        QTest::keyClick(knopf, Qt::Key_Space);
+        schliesseMenue();
+        EXPECT_EQ(gedrueckt.count(), 3);
+        EXPECT_EQ(QApplication::focusWidget(), knopf);
+        QTest::keyClick(knopf, Qt::Key_Return);
+        EXPECT_EQ(gedrueckt.count(), 3);
+        EXPECT_FALSE(tabelle->isEditing());
     }
 }
 
