@@ -86,18 +86,13 @@ void traverse(benchmark::State &state, bool mitSeitenpunkten)
     state.SetComplexityN(punkte);
 }
 
-BENCHMARK_CAPTURE(traverse, in_Gehreihenfolge, false)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(traverse, gemischt_mit_Seitenpunkten, true)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+void groessen(benchmark::internal::Benchmark *fall)
+{
+    fall->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
+BENCHMARK_CAPTURE(traverse, in_Gehreihenfolge, false)->Apply(groessen);
+BENCHMARK_CAPTURE(traverse, gemischt_mit_Seitenpunkten, true)->Apply(groessen);
 
 } // namespace
 
