@@ -6,6 +6,7 @@
 #include "gemarkor/PunktVerzeichnis.h"
 #include "gemarkor/StreckenVerzeichnis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -23,6 +24,13 @@ std::optional<Punkt> &endpunkt()
 {
     static std::optional<Punkt> punkt;
     return punkt;
+}
+
+// How many angles the walk of the last run looked at.
+long long &angesehen()
+{
+    static long long anzahl = 0;
+    return anzahl;
 }
 
 // The point at distance `laenge` from s in the direction from s to r, turned
@@ -135,8 +143,19 @@ private:
         int stand; // the number of its name
         int winkel; // the angle that placed it; -1 for P0 and P1
         int gesehen = 0; // how many of the angles at it have been looked at
-        int schluss = -1; // the first angle seen that leads from it back to P0
     };
+
+    // Every path starts with P0 and P1.
+    static constexpr std::size_t RAHMEN = 2;
+
+    // The walk looks at no more angles than max(MINDESTENS_ANGESEHEN,
+    // ANGESEHEN_JE_WINKEL x the number of angles) in one run: the longest
+    // ring is a hard search where many ways cross. Past the limit the best
+    // ring found so far counts, and without one the first path. The count,
+    // not the time, bounds the search, so that every run of the same map
+    // gives the same result, on any machine.
+    static constexpr long long MINDESTENS_ANGESEHEN = 1'000'000;
+    static constexpr long long ANGESEHEN_JE_WINKEL = 10;
 
     static std::vector<WinkelNamen> winkelNamen(const NamensNummern &nummern)
     {
@@ -171,24 +190,24 @@ private:
         (*station.punkt)->setBerechenbar(Vermessungspunkt::NICHT_BERECHNET);
     }
 
-    // Walks the polygon from its first side, P0 to P1, searching for a path
-    // of angles back to P0, whose position at the end of the path is the
-    // closing point. So the closing point measures the whole chain, whatever
-    // the order of the angle list, whichever way round each angle was
-    // measured, and whatever side points, diagonals and check angles the
-    // stations also carry.
+    // Walks the polygon from its first side, P0 to P1, searching for the
+    // ring of angles back to P0 through the most points; where it lands on
+    // P0 again is the closing point. So the closing point measures the whole
+    // polygon, whatever the order of the angle list, whichever way round each
+    // angle was measured, and whatever side points, diagonals, ties and check
+    // angles the stations also carry.
     //
-    // At each station the walk tries, in list order, the angles that sight
-    // the previous point and place a point not placed yet, and walks on from
-    // that point; only when none of them comes back to P0 does the station's
-    // first angle back to P0 close the polygon. A path that ends elsewhere is
-    // taken back, its points unplaced, and the next angle is tried where it
-    // branched. An angle is tried once per run, so the search stays linear in
-    // the number of angles; it keeps its path on the heap, so a long polygon
-    // cannot overflow the stack. When no path comes back, the first path
-    // tried (the first angle to a new point at every station) stays placed,
-    // and there is no closing point. Only the points of the path kept get
-    // coordinates: the others keep theirs.
+    // From each station the walk goes on, by the station's angles in list
+    // order, to every point not on the path whose "Polygon" box is ticked,
+    // and steps back from where it cannot go on. An angle back to P0 closes a
+    // ring; of rings through equally many points the first found counts. A
+    // ring through every point that can be on one ends the search at once.
+    // Else it ends when every path has been tried, or when it has looked at
+    // as many angles as its limit allows; the best ring found by then counts.
+    // Without a ring the first path tried (the first angle to a new point at
+    // every station) stays placed, and there is no closing point. Only the
+    // points of the path kept get coordinates: the others keep theirs. The
+    // path is kept on the heap, so a long polygon cannot overflow the stack.
     void geheRund()
     {
         const int stand = m_namen.nummerAnStelle(1);
@@ -201,91 +220,152 @@ private:
         pfad.clear();
         pfad.push_back({&m_punkte[0], *m_punkte[0]->getKoordinaten(), m_namen.nummerAnStelle(0), -1});
         pfad.push_back({p1, *(*p1)->getKoordinaten(), stand, -1});
-        std::optional<std::vector<Station>> ersterPfad;
-        std::vector<bool> versucht(m_winkel.size()); // per angle
-        for (;;) {
-            if (const auto naechste = naechsterSchritt(pfad, versucht)) {
-                versucht[std::size_t(naechste->winkel)] = true;
-                merke(*naechste->punkt);
-                pfad.push_back(*naechste);
+        Bester bester(besterSpeicher());
+        const std::size_t laengsterRing = punkteAufEinemRing();
+        const long long grenze =
+            std::max(MINDESTENS_ANGESEHEN, ANGESEHEN_JE_WINKEL * static_cast<long long>(m_winkel.size()));
+        while (angesehen() < grenze) {
+            Station &station = pfad.back();
+            const std::span<const int> winkel = m_winkelJeStation.an(station.stand);
+            if (std::size_t(station.gesehen) == winkel.size()) {
+                if (!bester.erfasst())
+                    bester.erfasse(pfad, std::nullopt); // the first path tried
+                if (pfad.size() == RAHMEN)
+                    break;
+                vergiss(station);
+                pfad.pop_back();
+                bester.gekuerzt(pfad.size());
                 continue;
             }
-            if (pfad.back().schluss >= 0) {
-                const WinkelNamen &w = m_winkel[std::size_t(pfad.back().schluss)];
-                const bool vorherIstVon = m_namen.punktNachNummer(w.von)->get() != m_punkte[0].get();
-                endpunkt() = *andererPunkt(w, pfad, vorherIstVon);
-                behalte(pfad);
-                return;
+            ++angesehen();
+            const int i = winkel[std::size_t(station.gesehen++)];
+            const auto schritt = naechsterSchritt(i, pfad);
+            if (!schritt)
+                continue;
+            if (schritt->punkt->get() != m_punkte[0].get()) {
+                merke(*schritt->punkt);
+                pfad.push_back(*schritt);
+            } else if (pfad.size() > bester.ringpunkte()) {
+                bester.erfasse(pfad, schritt->lage);
+                if (pfad.size() == laengsterRing)
+                    break;
             }
-            if (!ersterPfad)
-                ersterPfad = pfad;
-            if (pfad.size() == 2)
-                break;
+        }
+        // The first path is met long before the limit: it looks at each
+        // station's angles once at most.
+        if (!bester.erfasst())
+            bester.erfasse(pfad, std::nullopt);
+        // Back to where the path still runs as the best one, then on along it.
+        while (pfad.size() > bester.gleichBis()) {
             vergiss(pfad.back());
             pfad.pop_back();
         }
-        for (std::size_t i = 2; i < ersterPfad->size(); ++i)
-            merke(*(*ersterPfad)[i].punkt);
-        behalte(*ersterPfad);
+        for (std::size_t i = pfad.size(); i < bester.pfad().size(); ++i)
+            merke(*bester.pfad()[i].punkt);
+        behalte(bester.pfad());
+        endpunkt() = bester.schluss();
     }
 
-    // The memory of the walk's path, kept from run to run: fresh memory for a
-    // long polygon's path would cost more than the walk itself, every run.
+    // The best path of the walk so far: the ring through the most points, or
+    // before the first ring the first path tried. It is copied from the path
+    // only from where the path has changed since it was last copied, so that
+    // a long polygon's path is not copied whole for every better ring.
+    class Bester
+    {
+    public:
+        explicit Bester(std::vector<Station> &speicher)
+            : m_pfad(speicher)
+        {
+            m_pfad.clear();
+        }
+
+        bool erfasst() const { return m_erfasst; }
+        // The number of points of the best ring; 0 before the first ring.
+        std::size_t ringpunkte() const { return m_schluss ? m_pfad.size() : 0; }
+        const std::vector<Station> &pfad() const { return m_pfad; }
+        const std::optional<Punkt> &schluss() const { return m_schluss; }
+        // How many points the path and the best path have in common from the start.
+        std::size_t gleichBis() const { return m_gleichBis; }
+
+        void erfasse(const std::vector<Station> &pfad, const std::optional<Punkt> &schluss)
+        {
+            m_pfad.resize(m_gleichBis);
+            m_pfad.insert(m_pfad.end(), pfad.begin() + std::ptrdiff_t(m_gleichBis), pfad.end());
+            m_gleichBis = pfad.size();
+            m_schluss = schluss;
+            m_erfasst = true;
+        }
+
+        // The path has stepped back to `laenge` points.
+        void gekuerzt(std::size_t laenge) { m_gleichBis = std::min(m_gleichBis, laenge); }
+
+    private:
+        std::vector<Station> &m_pfad;
+        std::size_t m_gleichBis = 0;
+        std::optional<Punkt> m_schluss;
+        bool m_erfasst = false;
+    };
+
+    // The memory of the walk's path and of the best path, kept from run to
+    // run: fresh memory for a long polygon's path would cost more than the
+    // walk itself, every run.
     static std::vector<Station> &pfadSpeicher()
     {
         static std::vector<Station> pfad;
         return pfad;
     }
 
+    static std::vector<Station> &besterSpeicher()
+    {
+        static std::vector<Station> pfad;
+        return pfad;
+    }
+
+    // No ring can pass through more points than P0, P1 and the stations
+    // whose box is ticked: every point of a ring after P1 is one.
+    std::size_t punkteAufEinemRing() const
+    {
+        std::size_t anzahl = RAHMEN;
+        for (int stand = 0; stand < m_nummern.anzahl(); ++stand) {
+            const PunktZeiger *punkt = m_namen.punktNachNummer(stand);
+            if (punkt && !m_winkelJeStation.an(stand).empty() && (*punkt)->isHauptpolygon()
+                && punkt->get() != m_punkte[0].get() && punkt->get() != m_punkte[1].get())
+                ++anzahl;
+        }
+        return anzahl;
+    }
+
     // Gives the points of the path from P1 on their coordinates; the angles
     // that placed them are done with.
     void behalte(const std::vector<Station> &pfad)
     {
-        for (std::size_t i = 2; i < pfad.size(); ++i) {
+        for (std::size_t i = RAHMEN; i < pfad.size(); ++i) {
             (*pfad[i].punkt)->setKoordinaten(pfad[i].lage);
             m_vomGangGenommen[std::size_t(pfad[i].winkel)] = true;
         }
     }
 
-    // The next point the walk can try from the last station of the path: by
-    // the station's next angle, in list order, that sights the previous point
-    // and another point, not placed yet, with both its lengths measured, and
-    // was not tried before. Notes on the way the first such angle that leads
-    // back to P0.
-    std::optional<Station> naechsterSchritt(std::vector<Station> &pfad, const std::vector<bool> &versucht) const
+    // Where the angle `i` at the last station of the path leads: the angle
+    // must sight the previous point and another point, with both its lengths
+    // measured; the other point is P0, closing a ring, or one not on the path
+    // whose "Polygon" box is ticked.
+    std::optional<Station> naechsterSchritt(int i, const std::vector<Station> &pfad) const
     {
-        Station &station = pfad.back();
         const Vermessungspunkt *vorher = pfad[pfad.size() - 2].punkt->get();
-        const Vermessungspunkt *p0 = m_punkte[0].get();
-        const std::span<const int> winkel = m_winkelJeStation.an(station.stand);
-        while (std::size_t(station.gesehen) < winkel.size()) {
-            const int i = winkel[std::size_t(station.gesehen++)];
-            const WinkelNamen &w = m_winkel[std::size_t(i)];
-            const auto *v = m_namen.punktNachNummer(w.von);
-            const auto *b = m_namen.punktNachNummer(w.bis);
-            if (!v || !b || v->get() == b->get() || (v->get() != vorher && b->get() != vorher))
-                continue;
-            const bool vonIstVorher = v->get() == vorher;
-            const PunktZeiger *naechster = vonIstVorher ? b : v;
-            const bool zurueck = naechster->get() == p0;
-            if (zurueck ? station.schluss >= 0 : (*naechster)->istPlatziert() || versucht[std::size_t(i)])
-                continue;
-            const auto lage = andererPunkt(w, pfad, vonIstVorher);
-            if (!lage)
-                continue;
-            if (!zurueck)
-                return Station{naechster, *lage, vonIstVorher ? w.bis : w.von, i};
-            station.schluss = i; // where it lands is worked out again if it closes
-        }
-        return std::nullopt;
-    }
-
-    // Where the angle at the last station of the path puts its other point,
-    // seen from the point before.
-    std::optional<Punkt> andererPunkt(const WinkelNamen &w, const std::vector<Station> &pfad,
-                                      bool vorherIstVon) const
-    {
-        return andererPunkt(w, pfad.back().lage, pfad[pfad.size() - 2].lage, vorherIstVon);
+        const WinkelNamen &w = m_winkel[std::size_t(i)];
+        const auto *v = m_namen.punktNachNummer(w.von);
+        const auto *b = m_namen.punktNachNummer(w.bis);
+        if (!v || !b || v->get() == b->get() || (v->get() != vorher && b->get() != vorher))
+            return std::nullopt;
+        const bool vonIstVorher = v->get() == vorher;
+        const PunktZeiger *naechster = vonIstVorher ? b : v;
+        if (naechster->get() != m_punkte[0].get()
+            && ((*naechster)->istPlatziert() || !(*naechster)->isHauptpolygon()))
+            return std::nullopt;
+        const auto lage = andererPunkt(w, pfad.back().lage, pfad[pfad.size() - 2].lage, vonIstVorher);
+        if (!lage)
+            return std::nullopt;
+        return Station{naechster, *lage, vonIstVorher ? w.bis : w.von, i};
     }
 
     // Where the angle puts its other point, seen from the station at s and
@@ -339,6 +419,7 @@ void Mathematik::berechneKoordinatenNeu()
     // A run that does not close the polygon leaves no closing point behind,
     // not even that of an earlier run or of another file.
     endpunkt().reset();
+    angesehen() = 0;
     const auto &punkte = Gemarkordaten::getPunkte();
     for (const auto &punkt : punkte)
         punkt->setBerechenbar(Vermessungspunkt::NICHT_BERECHNET);
@@ -361,6 +442,11 @@ std::optional<Punkt> Mathematik::absoluteKoordinate(const Vermessungspunkt *p)
     if (!p)
         return std::nullopt;
     return p->getKoordinaten();
+}
+
+long long Mathematik::angeseheneWinkel()
+{
+    return angesehen();
 }
 
 std::optional<Punkt> Mathematik::endKoordinate()

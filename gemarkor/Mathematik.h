@@ -30,11 +30,12 @@ public:
     // and both its lengths are measured (even one that would not be used).
     //
     // First the walk: a search from P0 to P1 and on, station by station, for
-    // a path of angles that comes back to P0 (where it lands is the closing
-    // point). At each station it tries, in list order, the angles that sight
-    // the previous point and a point not placed yet, and steps back from a
-    // path that ends elsewhere; only when none comes back does the station's
-    // first angle back to P0 close. Without a path back, the first path tried
+    // the ring of angles back to P0 through the most points (where it lands
+    // is the closing point). It goes on only to points whose "Polygon" box is
+    // ticked, and of rings through equally many points takes the first
+    // found, each station's angles tried in list order. It looks at no more
+    // than max(1,000,000; 10 x the number of angles) angles: past that, the
+    // best ring found so far counts. Without a ring, the first path tried
     // stays placed. Then each angle measurement, once and in list order,
     // places from a placed station what the walk did not reach. Points left
     // over get state 3 when some length names them, else 2; they keep the
@@ -57,6 +58,9 @@ public:
     // to it (or no run has happened), so that no closing error is shown for an
     // open polygon.
     static std::optional<daten::Punkt> endKoordinate();
+
+    // How many angles the walk round the polygon looked at in the last run.
+    static long long angeseheneWinkel();
 
     // The decimal angle of the first angle measurement at p's name as station;
     // none when there is none.

@@ -7,12 +7,17 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <future>
 #include <limits>
 #include <numeric>
 #include <random>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -134,6 +139,11 @@ bool nahe(double ist, double soll)
     if (std::isnan(soll))
         return std::isnan(ist);
     return std::fabs(ist - soll) <= 1e-14;
+}
+
+bool bitgleich(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || a == b;
 }
 
 class TraverseFall : public Traverse, public ::testing::WithParamInterface<Fall>
@@ -450,17 +460,26 @@ const std::vector<Winkel> FUENFECK_WINKEL = {
 const Polygon FUENFECK{"Fuenfeck", {"A", "B", "C", "D", "K"}, FUENFECK_SEITEN, FUENFECK_WINKEL,
                        schlussabstandDurchKurs(FUENFECK_SEITEN, FUENFECK_WINKEL)};
 
-INSTANTIATE_TEST_SUITE_P(Polygone, TraverseReihenfolge, ::testing::Values(QUADRAT_ZU_LANG, FUENFECK),
+// A hexagon as a class measured it, to the centimetre and the minute.
+const std::vector<double> SECHSECK_SEITEN = {31.41, 21.33, 22.65, 24.15, 25.81, 25.35};
+const std::vector<Winkel> SECHSECK_WINKEL = {{"", "", "", 125, 38}, {"", "", "", 124, 16}, {"", "", "", 123, 9},
+                                             {"", "", "", 118, 57}, {"", "", "", 127, 12}, {"", "", "", 100, 43}};
+const Polygon SECHSECK{"Sechseck", {"M1", "M2", "M3", "M4", "M5", "M6"}, SECHSECK_SEITEN, SECHSECK_WINKEL,
+                       schlussabstandDurchKurs(SECHSECK_SEITEN, SECHSECK_WINKEL)};
+
+INSTANTIATE_TEST_SUITE_P(Polygone, TraverseReihenfolge, ::testing::Values(QUADRAT_ZU_LANG, FUENFECK, SECHSECK),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// A polygon and the measurements a class adds to it: side points, diagonals
-// and check angles.
+// A polygon and the measurements a class adds to it: side points, diagonals,
+// ties and check angles.
 struct Zusatz
 {
     const char *name;
     Aufbau polygon;
     Aufbau zusatz;
-    bool schliesst; // whether the polygon alone closes
+    // A detour through an added point: the list pass places it from either
+    // end, as the order of the angles has it, so where it lies depends on it.
+    bool umweg = false;
 };
 
 void PrintTo(const Zusatz &fall, std::ostream *os)
@@ -479,56 +498,102 @@ class TraverseMitZusatz : public Traverse, public ::testing::WithParamInterface<
 };
 
 // The measurements added to a polygon change nothing of it, in every order
-// and sense of the angle rows: its points and its closing point are those of
-// the polygon alone, and every point is placed where the polygon closes.
+// and sense of the angle rows: its closing point, and the points it places,
+// are those of the polygon alone. Every added point is placed, and every
+// point lies in the same place in every order (but for a detour); a point
+// the polygon alone cannot place is placed there or keeps its state.
 TEST_P(TraverseMitZusatz, dasPolygonBleibtWieOhneDieZusatzmessungen)
 {
     const Zusatz &fall = GetParam();
     baue(fall.polygon);
     Mathematik::berechneKoordinatenNeu();
     const auto schluss = Mathematik::endKoordinate();
-    ASSERT_EQ(schluss.has_value(), fall.schliesst);
     const std::vector<XY> polygon = lagen();
+    std::vector<int> polygonZustaende;
+    for (const auto &punkt : Gemarkordaten::getPunkte())
+        polygonZustaende.push_back(punkt->getBerechenbar());
 
-    std::optional<std::vector<XY>> ersteLagen;
+    std::vector<std::optional<XY>> ersteLagen(polygon.size() + fall.zusatz.punkte.size());
     inJederReihenfolge(vereint(fall.polygon, fall.zusatz), [&] {
         const auto ist = Mathematik::endKoordinate();
-        ASSERT_EQ(ist.has_value(), fall.schliesst);
-        if (!ist)
-            return;
-        EXPECT_NEAR(ist->getX(), schluss->getX(), 1e-9);
-        EXPECT_NEAR(ist->getY(), schluss->getY(), 1e-9);
+        ASSERT_EQ(ist.has_value(), schluss.has_value());
+        if (ist) {
+            EXPECT_NEAR(ist->getX(), schluss->getX(), 1e-9);
+            EXPECT_NEAR(ist->getY(), schluss->getY(), 1e-9);
+        }
         const std::vector<XY> punkte = lagen();
-        if (!ersteLagen)
-            ersteLagen = punkte;
         for (std::size_t i = 0; i < punkte.size(); ++i) {
-            EXPECT_EQ(Gemarkordaten::getPunkte()[qsizetype(i)]->getBerechenbar(), PLATZIERT) << i;
-            const XY soll = i < polygon.size() ? polygon[i] : (*ersteLagen)[i];
-            EXPECT_NEAR(punkte[i].x, soll.x, 1e-9) << i;
-            EXPECT_NEAR(punkte[i].y, soll.y, 1e-9) << i;
+            const int zustand = Gemarkordaten::getPunkte()[qsizetype(i)]->getBerechenbar();
+            const bool imPolygon = i < polygon.size();
+            if (imPolygon && polygonZustaende[i] == PLATZIERT) {
+                EXPECT_EQ(zustand, PLATZIERT) << i;
+                EXPECT_NEAR(punkte[i].x, polygon[i].x, 1e-9) << i;
+                EXPECT_NEAR(punkte[i].y, polygon[i].y, 1e-9) << i;
+                continue;
+            }
+            if (imPolygon && zustand != PLATZIERT) {
+                EXPECT_EQ(zustand, polygonZustaende[i]) << i;
+                continue;
+            }
+            EXPECT_EQ(zustand, PLATZIERT) << i;
+            if (!imPolygon && fall.umweg)
+                continue;
+            if (!ersteLagen[i])
+                ersteLagen[i] = punkte[i];
+            EXPECT_NEAR(punkte[i].x, ersteLagen[i]->x, 1e-9) << i;
+            EXPECT_NEAR(punkte[i].y, ersteLagen[i]->y, 1e-9) << i;
         }
     });
 }
 
 const Aufbau SEITENPUNKT_AN_C{{"T"}, {{"C", "T", 8.5}}, {{"C", "B", "T", 45, 30}}};
 
+// The hexagon's side points Baum and Zaun (its box cleared), the check
+// diagonal M3-M6 measured at M3 and the tie M5-M2 measured at M5.
+const Aufbau SECHSECK_ZUSATZ{{"Baum", "Zaun"},
+                             {{"M3", "Baum", 14.21}, {"M5", "Zaun", 12.53}, {"M3", "M6", 49.16}, {"M5", "M2", 47.95}},
+                             {{"M3", "M2", "Baum", 297, 57}, {"M5", "M4", "Zaun", 305, 58}, {"M3", "M2", "M6", 63, 11},
+                              {"M5", "M4", "M2", 53, 46}},
+                             {"Zaun"}};
+
+// Seven points round two ways from B to D that meet again: B, X, D is the
+// polygon, B, C, D a second way whose C the polygon passes later.
+const Aufbau ZWEI_WEGE{{"A", "B", "C", "X", "D", "E", "F"},
+                       {{"A", "B", 10}, {"B", "X", 10}, {"X", "D", 10}, {"D", "E", 10}, {"E", "F", 10}, {"F", "C", 10},
+                        {"C", "A", 10}},
+                       {{"B", "A", "X", 60}, {"X", "B", "D", 90}, {"D", "X", "E", 90}, {"E", "D", "F", 90},
+                        {"F", "E", "C", 90}, {"C", "F", "A", 90}}};
+
 INSTANTIATE_TEST_SUITE_P(
     Faelle, TraverseMitZusatz,
     ::testing::Values(
-        Zusatz{"Seitenpunkt", aufbauVon(FUENFECK), SEITENPUNKT_AN_C, true},
-        Zusatz{"Seitenpunkt ausserhalb des Polygons", aufbauVon(FUENFECK),
-               {{"T"}, {{"C", "T", 8.5}}, {{"C", "B", "T", 45, 30}}, {"T"}}, true},
-        Zusatz{"Diagonale zum ersten Punkt", aufbauVon(FUENFECK), {{}, {{"C", "A", 16.2}}, {{"C", "B", "A", 36}}},
-               true},
-        // Tried first from B, D leads nowhere; the walk steps back and places
-        // D from C.
+        Zusatz{"Seitenpunkt", aufbauVon(FUENFECK), SEITENPUNKT_AN_C},
+        // T's box is cleared: the walk does not go round through it.
+        Zusatz{"Umweg ueber einen Seitenpunkt ausserhalb des Polygons", aufbauVon(FUENFECK),
+               {{"T"}, {{"C", "T", 8.5}, {"T", "D", 9}}, {{"C", "B", "T", 45, 30}, {"T", "C", "D", 60},
+                {"D", "T", "K", 150}}, {"T"}}, true},
+        Zusatz{"Diagonale zum ersten Punkt", aufbauVon(FUENFECK), {{}, {{"C", "A", 16.2}}, {{"C", "B", "A", 36}}}},
         Zusatz{"Diagonale zu einem spaeteren Punkt", aufbauVon(FUENFECK),
-               {{}, {{"B", "D", 16.2}}, {{"B", "A", "D", 72}}}, true},
+               {{}, {{"B", "D", 16.2}}, {{"B", "A", "D", 72}}}},
         Zusatz{"Winkel zurueck zu einem platzierten Punkt", aufbauVon(FUENFECK),
-               {{}, {{"D", "B", 16.2}}, {{"D", "C", "B", 36, 31}}}, true},
-        Zusatz{"ohne eine Seite, mit Seitenpunkt", ohneSeite(aufbauVon(FUENFECK), 2), SEITENPUNKT_AN_C, false},
+               {{}, {{"D", "B", 16.2}}, {{"D", "C", "B", 36, 31}}}},
+        Zusatz{"ohne eine Seite, mit Seitenpunkt", ohneSeite(aufbauVon(FUENFECK), 2), SEITENPUNKT_AN_C},
         Zusatz{"Quadrat mit Diagonale zum ersten Punkt", aufbauVon(QUADRAT_ZU_LANG),
-               {{}, {{"G", "E", 14.142}}, {{"G", "F", "E", 45}}}, true}),
+               {{}, {{"G", "E", 14.142}}, {{"G", "F", "E", 45}}}},
+        Zusatz{"Sechseck mit Seitenpunkten, Diagonale und Querverbindung", aufbauVon(SECHSECK), SECHSECK_ZUSATZ},
+        // The ring M1, M2, M3, M6 closes through fewer points.
+        Zusatz{"Sechseck mit einer an beiden Enden gemessenen Diagonale", aufbauVon(SECHSECK),
+               vereint(SECHSECK_ZUSATZ, {{}, {}, {{"M6", "M3", "M1", 70, 24}}})},
+        // Tried first from M2, M5 leads back to M4 and M3, where the walk
+        // ends; M3 must then be walked again from M2.
+        Zusatz{"Sechseck mit einer Querverbindung am fernen Ende", aufbauVon(SECHSECK),
+               vereint(SECHSECK_ZUSATZ, {{}, {}, {{"M2", "M1", "M5", 66, 50}}})},
+        Zusatz{"zwei Wege, die sich wieder treffen", ZWEI_WEGE,
+               {{}, {{"B", "C", 10}, {"C", "D", 10}}, {{"B", "A", "C", 90}, {"C", "B", "D", 90}, {"D", "C", "E", 90}}}},
+        Zusatz{"Umweg ueber einen Punkt ausserhalb des Sechsecks", aufbauVon(SECHSECK),
+               {{"Zaun"}, {{"M5", "Zaun", 12.51}, {"Zaun", "M6", 38.26}},
+                {{"M5", "M4", "Zaun", 305, 54}, {"Zaun", "M5", "M6", 355, 19}, {"M6", "Zaun", "M1", 124, 57}},
+                {"Zaun"}}, true}),
     [](const auto &info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -573,43 +638,118 @@ TEST_F(Traverse, einZweiterLaufBeginntVonVorn)
     EXPECT_NEAR(punkte[3]->getKoordinaten()->getY(), -10.0, 1e-14);
 }
 
-// Forty stations in a row, each with two ways to the next that meet again,
-// and no way back to the first point: the walk tries each angle once and
-// ends, instead of trying all 2^40 paths. All points are placed, by the walk
-// or by the list pass.
-TEST_F(Traverse, vieleWegeZumSelbenPunktEndenBald)
+// An angle measured twice at F and at H: of the rings through equally many
+// points the first found counts, so the first row at each station places and
+// closes, wherever the other row stands.
+TEST_F(Traverse, vonZweiMessungenEinesWinkelsZaehltDieErste)
 {
-    std::vector<std::string> namen{"A", "B"};
-    Aufbau aufbau{{}, {{"A", "B", 10}}, {}};
-    const auto punkt = [&](const std::string &name) {
-        namen.push_back(name);
-        return namen.size() - 1;
+    const std::vector<Winkel> erste = {{"F", "E", "G", 95}, {"G", "F", "H", 90}, {"H", "G", "E", 85},
+                                       {"E", "H", "F", 90}};
+    baue({EFGH, QUADRAT_LAENGEN, erste});
+    Mathematik::berechneKoordinatenNeu();
+    const std::vector<XY> soll = ergebnis();
+    ASSERT_EQ(soll.size(), 5u) << "kein Schlusspunkt";
+
+    const std::vector<std::vector<Winkel>> tabellen = {
+        plus(erste, QUADRAT_WINKEL),
+        {{"G", "F", "H", 90}, {"H", "G", "E", 85}, {"F", "E", "G", 95}, {"E", "H", "F", 90}, {"F", "E", "G", 90},
+         {"H", "G", "E", 90}},
     };
-    std::vector<std::array<std::size_t, 3>> winkel; // station, von, bis by index into namen
-    std::vector<std::array<std::size_t, 2>> laengen;
-    std::size_t vorher = 0, station = 1;
+    for (const auto &winkel : tabellen) {
+        baue({EFGH, QUADRAT_LAENGEN, winkel});
+        Mathematik::berechneKoordinatenNeu();
+        const std::vector<XY> ist = ergebnis();
+        ASSERT_EQ(ist.size(), soll.size());
+        for (std::size_t i = 0; i < ist.size(); ++i)
+            EXPECT_TRUE(nahe(ist[i].x, soll[i].x) && nahe(ist[i].y, soll[i].y)) << i;
+    }
+}
+
+// Runs `arbeit` and ends the test program with a failure when it takes
+// longer than `frist`: a search without an end would otherwise run on until
+// the test runner gives up, with no word of why.
+template<typename Arbeit>
+void mitFrist(std::chrono::seconds frist, Arbeit arbeit)
+{
+    std::promise<void> fertig;
+    std::thread waechter([frist, ende = fertig.get_future()] {
+        if (ende.wait_for(frist) == std::future_status::timeout) {
+            std::fprintf(stderr, "Die Rechnung endet nicht binnen %lld s.\n", static_cast<long long>(frist.count()));
+            std::_Exit(EXIT_FAILURE);
+        }
+    });
+    arbeit();
+    fertig.set_value();
+    waechter.join();
+}
+
+// A row of forty stations, each with one way or two ways to the next that
+// meet again, and from the last station a way back to the first point or none.
+void baueVierzigStationen(bool zweiWege, bool wegZurueck)
+{
+    static std::vector<std::string> namen; // the texts stay while the map is built
+    namen = {"A", "B"};
+    namen.reserve(2 + 4 * 40);
+    const auto punkt = [](const std::string &name) {
+        namen.push_back(name);
+        return namen.back().c_str();
+    };
+    Aufbau aufbau{{"A", "B"}, {{"A", "B", 10}}, {}};
+    const char *vorher = "A";
+    const char *station = "B";
     for (int i = 0; i < 40; ++i) {
-        const std::size_t x = punkt("X" + std::to_string(i)), y = punkt("Y" + std::to_string(i)),
-                          m = punkt("M" + std::to_string(i)), n = punkt("S" + std::to_string(i));
-        winkel.insert(winkel.end(), {{station, vorher, x}, {station, vorher, y}, {x, station, m}, {y, station, m},
-                                     {m, x, n}, {m, y, n}});
-        laengen.insert(laengen.end(), {{station, x}, {station, y}, {x, m}, {y, m}, {m, n}});
+        const std::string nr = std::to_string(i);
+        const char *x = punkt("X" + nr), *y = punkt("Y" + nr), *m = punkt("M" + nr), *n = punkt("S" + nr);
+        aufbau.punkte.insert(aufbau.punkte.end(), {x, y, m, n});
+        aufbau.winkel.insert(aufbau.winkel.end(), {{station, vorher, x, 80}, {x, station, m, 80}, {m, x, n, 80}});
+        if (zweiWege)
+            aufbau.winkel.insert(aufbau.winkel.end(), {{station, vorher, y, 80}, {y, station, m, 80}, {m, y, n, 80}});
+        aufbau.laengen.insert(aufbau.laengen.end(), {{station, x, 10}, {station, y, 10}, {x, m, 10}, {y, m, 10},
+                                                     {m, n, 10}});
         vorher = m;
         station = n;
     }
-    namen.shrink_to_fit(); // the names' texts stay where they are from here on
-    for (const std::string &name : namen)
-        aufbau.punkte.push_back(name.c_str());
-    for (const auto &[a, b] : laengen)
-        aufbau.laengen.push_back({namen[a].c_str(), namen[b].c_str(), 10});
-    for (const auto &[s, v, b] : winkel)
-        aufbau.winkel.push_back({namen[s].c_str(), namen[v].c_str(), namen[b].c_str(), 80});
+    if (wegZurueck) {
+        aufbau.winkel.push_back({station, vorher, "A", 80});
+        aufbau.laengen.push_back({station, "A", 10});
+    }
     baue(aufbau);
+}
 
-    Mathematik::berechneKoordinatenNeu();
-
-    EXPECT_FALSE(Mathematik::endKoordinate());
-    EXPECT_EQ(Gemarkordaten::getBerechenbarePunkte().size(), namen.size());
+// Forty stations with two ways each: 2^40 paths. The walk ends at its limit of
+// angles looked at, at once, and two runs give the same result. With a way
+// back from the last station, the first ring found counts, that through the
+// first way at every station, since no ring is longer.
+TEST_F(Traverse, vieleWegeZumSelbenPunktEndenAnDerGrenze)
+{
+    for (const bool wegZurueck : {false, true}) {
+        SCOPED_TRACE(wegZurueck ? "mit Weg zurueck" : "ohne Weg zurueck");
+        std::optional<Punkt> ersterRing;
+        if (wegZurueck) {
+            baueVierzigStationen(false, true);
+            Mathematik::berechneKoordinatenNeu();
+            ersterRing = Mathematik::endKoordinate();
+            ASSERT_TRUE(ersterRing);
+        }
+        baueVierzigStationen(true, wegZurueck);
+        std::vector<std::vector<XY>> laeufe;
+        mitFrist(std::chrono::seconds(120), [&] {
+            for (int lauf = 0; lauf < 2; ++lauf) {
+                Mathematik::berechneKoordinatenNeu();
+                EXPECT_EQ(Mathematik::angeseheneWinkel(), 1'000'000);
+                laeufe.push_back(ergebnis());
+            }
+        });
+        ASSERT_EQ(Mathematik::endKoordinate().has_value(), wegZurueck);
+        if (wegZurueck) {
+            EXPECT_TRUE(bitgleich(Mathematik::endKoordinate()->getX(), ersterRing->getX())
+                        && bitgleich(Mathematik::endKoordinate()->getY(), ersterRing->getY()));
+        }
+        EXPECT_EQ(Gemarkordaten::getBerechenbarePunkte().size(), std::size_t(Gemarkordaten::getPunkte().size()));
+        ASSERT_EQ(laeufe[0].size(), laeufe[1].size());
+        for (std::size_t i = 0; i < laeufe[0].size(); ++i)
+            EXPECT_TRUE(bitgleich(laeufe[0][i].x, laeufe[1][i].x) && bitgleich(laeufe[0][i].y, laeufe[1][i].y)) << i;
+    }
 }
 
 // The walk keeps its path on the heap: a polygon of 100,000 points closes.
@@ -722,17 +862,16 @@ Ergebnis rechneAlsListenGang()
         const double d = strecke(p0, punkte[1].get());
         if (d != -1.0)
             setze(punkte[1].get(), Punkt(d, 0));
-        // The walk: a search for a path back to P0, the whole angle list
-        // scanned at every station. It tries the angles to new points first,
-        // each at most once, and closes only where none of them came back.
-        std::vector<bool> versucht(std::size_t(Gemarkordaten::getWinkel().size()));
-        std::vector<std::pair<const Vermessungspunkt *, Punkt>> ersterPfad;
-        bool ersterPfadFertig = false;
-        const std::function<bool(Vermessungspunkt *, Vermessungspunkt *)> suche = [&](Vermessungspunkt *station,
+        // The walk: every path from P0 and P1 on to ticked points not on it,
+        // by recursion, the whole angle list scanned at every station. Of
+        // the rings back to P0 the one through the most points counts, the
+        // first found of equals; without a ring the first path tried.
+        using Pfad = std::vector<std::pair<Vermessungspunkt *, Punkt>>;
+        Pfad pfad;
+        std::optional<Pfad> ring, ersterPfad;
+        const std::function<void(Vermessungspunkt *, Vermessungspunkt *)> suche = [&](Vermessungspunkt *station,
                                                                                      Vermessungspunkt *vorher) {
-            std::optional<Punkt> schluss;
-            for (qsizetype i = 0; i < Gemarkordaten::getWinkel().size(); ++i) {
-                const auto &w = Gemarkordaten::getWinkel()[i];
+            for (const auto &w : Gemarkordaten::getWinkel()) {
                 Vermessungspunkt *v = nachName(w->getVon()), *b = nachName(w->getBis());
                 if (nachName(w->getStandpunkt()) != station || !v || !b || v == b || (v != vorher && b != vorher))
                     continue;
@@ -743,28 +882,25 @@ Ergebnis rechneAlsListenGang()
                 const Punkt neu = v == vorher ? drehe(lage(station), lage(vorher), lb, w->getRadian() + pi)
                                               : drehe(lage(station), lage(vorher), a, pi - w->getRadian());
                 if (naechster == p0) {
-                    if (!schluss)
-                        schluss = neu;
-                    continue;
+                    if (!ring || pfad.size() > ring->size()) {
+                        ring = pfad;
+                        e.endpunkt = neu;
+                    }
+                } else if (!ist(naechster) && naechster->isHauptpolygon()) {
+                    setze(naechster, neu);
+                    pfad.emplace_back(naechster, neu);
+                    suche(naechster, station);
+                    pfad.pop_back();
+                    e.platziert.pop_back();
+                    k.pop_back();
                 }
-                if (ist(naechster) || versucht[std::size_t(i)])
-                    continue;
-                versucht[std::size_t(i)] = true;
-                setze(naechster, neu);
-                if (!ersterPfadFertig)
-                    ersterPfad.emplace_back(naechster, neu);
-                if (suche(naechster, station))
-                    return true;
-                e.platziert.pop_back();
-                k.pop_back();
             }
-            if (schluss)
-                e.endpunkt = schluss;
-            ersterPfadFertig = true;
-            return schluss.has_value();
+            if (!ersterPfad)
+                ersterPfad = pfad;
         };
-        if (d != -1.0 && nachName(punkte[1]->getName()) == punkte[1].get() && !suche(punkte[1].get(), p0)) {
-            for (const auto &[punkt, neu] : ersterPfad)
+        if (d != -1.0 && nachName(punkte[1]->getName()) == punkte[1].get()) {
+            suche(punkte[1].get(), p0);
+            for (const auto &[punkt, neu] : ring ? *ring : *ersterPfad)
                 setze(punkt, neu);
         }
         for (const auto &w : Gemarkordaten::getWinkel()) {
@@ -796,60 +932,102 @@ Ergebnis rechneAlsListenGang()
     return e;
 }
 
-bool bitgleich(double a, double b)
-{
-    return (std::isnan(a) && std::isnan(b)) || a == b;
-}
-
-// Random small maps with few names, so that duplicates, missing points,
-// missing lengths and absent names meet in every combination.
+// Two kinds of random small maps. One with few names, so that duplicates,
+// missing points, missing lengths and absent names meet in every
+// combination. The other a polygon of distinct names with diagonals, ties and
+// second ways added at random (measured at one end or at both), so that many
+// rings of different lengths close. In both some boxes are cleared, and the
+// points have coordinates before the run, or none.
 TEST_F(Traverse, gleicheErgebnisseWieDerListenGang)
 {
     std::mt19937 zufall(20240611);
     const std::vector<Text> namen = {QString("A"), QString("B"), QString("C"), QString("D"), QString("A"),
                                      QString("B"), QString("E"), QString(""),  std::nullopt};
+    const std::vector<Text> eindeutig = {QString("A"), QString("B"), QString("C"), QString("D"),
+                                         QString("E"), QString("F"), QString("G")};
     const std::vector<double> laengen = {-1.0, 0.0, 3.0, 5.5, 10.0, 10.0, 7.25, -2.0};
+    const std::vector<double> seiten = {3.0, 5.5, 10.0, 7.25};
     const auto zieh = [&](const auto &liste) { return liste[std::size_t(zufall() % liste.size())]; };
 
-    for (int karte = 0; karte < 3000; ++karte) {
+    for (int karte = 0; karte < 6000; ++karte) {
         Gemarkordaten::setPraktikum(std::make_shared<daten::Vermessungspraktikum>());
         Gemarkordaten::init();
-        for (unsigned i = 0, n = zufall() % 8; i < n; ++i)
-            Gemarkordaten::getPunkte().append(std::make_shared<Vermessungspunkt>(zieh(namen)));
+        auto &punkte = Gemarkordaten::getPunkte();
         // Most angles get their two lengths, in random places of the list.
         std::vector<std::shared_ptr<Laengenmessung>> messungen;
+        const bool polygon = karte % 2 != 0;
         const auto messe = [&](const Text &a, const Text &b) {
-            messungen.push_back(std::make_shared<Laengenmessung>(a, b, zieh(laengen)));
+            messungen.push_back(std::make_shared<Laengenmessung>(a, b, zieh(polygon ? seiten : laengen)));
         };
-        for (unsigned i = 0, n = zufall() % 24; i < n; ++i) {
-            auto w = std::make_shared<Winkelmessung>(zieh(namen), zieh(namen), zieh(namen), int(zufall() % 360),
-                                                     int(zufall() % 60));
-            Gemarkordaten::getWinkel().append(w);
-            if (zufall() % 4 != 0)
-                messe(w->getVon(), w->getStandpunkt());
-            if (zufall() % 4 != 0)
-                messe(w->getStandpunkt(), w->getBis());
+        std::vector<std::shared_ptr<Winkelmessung>> winkel;
+        const auto winkle = [&](const Text &stand, const Text &von, const Text &bis, unsigned ohneLaenge) {
+            winkel.push_back(std::make_shared<Winkelmessung>(stand, von, bis, int(zufall() % 360), int(zufall() % 60)));
+            if (zufall() % ohneLaenge != 0)
+                messe(von, stand);
+            if (zufall() % ohneLaenge != 0)
+                messe(stand, bis);
+        };
+        if (!polygon) {
+            for (unsigned i = 0, n = zufall() % 8; i < n; ++i)
+                punkte.append(std::make_shared<Vermessungspunkt>(zieh(namen)));
+            for (unsigned i = 0, n = zufall() % 24; i < n; ++i)
+                winkle(zieh(namen), zieh(namen), zieh(namen), 4);
+            for (unsigned i = 0, n = zufall() % 4; i < n; ++i)
+                messe(zieh(namen), zieh(namen));
+        } else {
+            const std::size_t n = 3 + zufall() % 5;
+            const auto name = [&](std::size_t i) { return eindeutig[i % n]; };
+            for (std::size_t i = 0; i < n; ++i) {
+                punkte.append(std::make_shared<Vermessungspunkt>(name(i)));
+                winkle(name(i + 1), name(i), name(i + 2), 12);
+            }
+            // Mostly from a station's neighbour to another point: a
+            // diagonal, a tie or a second way, measured in either sense.
+            for (unsigned i = 0, extra = zufall() % 10; i < extra; ++i) {
+                const std::size_t stand = zufall(), nachbar = stand + (zufall() % 2 ? 1 : n - 1);
+                const std::size_t von = zufall() % 4 ? nachbar : zufall();
+                if (zufall() % 2)
+                    winkle(name(stand), name(von), name(zufall()), 12);
+                else
+                    winkle(name(stand), name(zufall()), name(von), 12);
+            }
         }
-        for (unsigned i = 0, n = zufall() % 4; i < n; ++i)
-            messe(zieh(namen), zieh(namen));
+        for (const auto &punkt : punkte) {
+            punkt->setHauptpolygon(zufall() % (polygon ? 10 : 5) != 0);
+            if (zufall() % 3 == 0)
+                punkt->setKoordinaten(std::nullopt);
+            else
+                punkt->setKoordinaten(Punkt(double(zufall() % 100), double(zufall() % 100)));
+        }
+        std::shuffle(winkel.begin(), winkel.end(), zufall);
+        for (auto &w : winkel)
+            Gemarkordaten::getWinkel().append(std::move(w));
         std::shuffle(messungen.begin(), messungen.end(), zufall);
         for (auto &messung : messungen)
             Gemarkordaten::getLaengen().append(std::move(messung));
+        std::vector<std::optional<Punkt>> vorher;
+        for (const auto &punkt : punkte)
+            vorher.push_back(punkt->getKoordinaten());
 
         const Ergebnis soll = rechneAlsListenGang();
         Mathematik::berechneKoordinatenNeu();
 
-        const auto &punkte = Gemarkordaten::getPunkte();
         std::vector<const Vermessungspunkt *> platziert;
         for (const auto &p : Gemarkordaten::getBerechenbarePunkte())
             platziert.push_back(p.get());
         ASSERT_EQ(platziert, soll.platziert) << "Karte " << karte;
-        for (qsizetype i = 0; i < punkte.size(); ++i)
+        for (qsizetype i = 0; i < punkte.size(); ++i) {
             ASSERT_EQ(punkte[i]->getBerechenbar(), soll.zustaende[std::size_t(i)]) << "Karte " << karte;
-        for (const auto &[punkt, lage] : soll.koordinaten) {
-            ASSERT_TRUE(bitgleich(punkt->getKoordinaten()->getX(), lage.getX())
-                        && bitgleich(punkt->getKoordinaten()->getY(), lage.getY()))
-                << "Karte " << karte;
+            const auto gesetzt = std::find_if(soll.koordinaten.begin(), soll.koordinaten.end(),
+                                              [&](const auto &k) { return k.first == punkte[i].get(); });
+            const std::optional<Punkt> lage =
+                gesetzt == soll.koordinaten.end() ? vorher[std::size_t(i)] : gesetzt->second;
+            const std::optional<Punkt> ist = punkte[i]->getKoordinaten();
+            ASSERT_EQ(ist.has_value(), lage.has_value()) << "Karte " << karte << ", Punkt " << i;
+            if (ist) {
+                ASSERT_TRUE(bitgleich(ist->getX(), lage->getX()) && bitgleich(ist->getY(), lage->getY()))
+                    << "Karte " << karte << ", Punkt " << i;
+            }
         }
         ASSERT_EQ(Mathematik::endKoordinate().has_value(), soll.endpunkt.has_value()) << "Karte " << karte;
         if (soll.endpunkt) {
