@@ -81,6 +81,29 @@ private:
     QDialog &dialog;
 };
 
+// Tells whether a button's last press came from the mouse or from a key,
+// which its signals do not.
+class Druckquelle : public QObject
+{
+public:
+    explicit Druckquelle(QAbstractButton &knopf) : QObject(&knopf) { knopf.installEventFilter(this); }
+
+    bool vonDerMaus() const { return maus; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::MouseButtonPress || ereignis->type() == QEvent::MouseButtonDblClick)
+            maus = true;
+        else if (ereignis->type() == QEvent::KeyPress)
+            maus = false;
+        return false;
+    }
+
+private:
+    bool maus = false;
+};
+
 } // namespace
 
 VeraenderbareTabelle::VeraenderbareTabelle(TabellenModell *model)
@@ -125,13 +148,24 @@ void VeraenderbareTabelle::gibTastaturZurueck(QPushButton &knopf)
     // As Qt's tool buttons, the button takes the keyboard by Tab only. Reached
     // by Tab, it keeps it when Space presses it, so that the next Space presses
     // it again: handed on to the table, that space would open the selected
-    // cell and replace its text. A mouse press gives the keyboard to the table,
-    // where the selection shows the user where the next keys go; an open cell
-    // is thus stored before the button acts (a zoom step's change notice would
-    // drop it).
+    // cell and replace its text. A mouse click gives the keyboard to the
+    // table, where the selection shows the user where the next keys go. On a
+    // button without the keyboard the press does, so that an open cell is
+    // stored before the button acts (a zoom step's change notice would drop
+    // it).
     knopf.setFocusPolicy(Qt::TabFocus);
     connect(&knopf, &QAbstractButton::pressed, this, [this, &knopf] {
         if (!knopf.hasFocus())
+            setFocus(Qt::MouseFocusReason);
+    });
+    // A button that holds the keyboard keeps it while the mouse holds it down,
+    // since Qt lets go of a pressed button that loses it and the click never
+    // comes: the table takes it once the click has acted, unless the button
+    // opened a cell. No cell is open then, its field stored it as the
+    // keyboard left for the button.
+    const auto *druck = new Druckquelle(knopf);
+    connect(&knopf, &QAbstractButton::clicked, this, [this, druck] {
+        if (druck->vonDerMaus() && !isEditing())
             setFocus(Qt::MouseFocusReason);
     });
     // In a dialog Qt lets every push button answer Return, and the first one

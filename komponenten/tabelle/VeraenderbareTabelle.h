@@ -198,9 +198,10 @@ private:
     // A push button beside the table (rows, zoom, PDF, print): it runs
     // `arbeit` as a command and leaves the keyboard as gibTastaturZurueck says.
     VButton *knopf(const QIcon &icon, const QString &tipp, std::function<void()> arbeit);
-    // A click on the button gives the keyboard to the table, storing an open
-    // cell before the button acts; pressed from the keyboard (reached by Tab)
-    // the button keeps it. It answers no Return, also in a dialog.
+    // A mouse click on the button gives the keyboard to the table, also when
+    // the button held it, storing an open cell before the button acts; pressed
+    // from the keyboard (reached by Tab) the button keeps it. It answers no
+    // Return, also in a dialog.
     void gibTastaturZurueck(QPushButton &knopf);
     VButton *zoomKnopf(const QIcon &icon, const QString &tipp, void (VeraenderbareTabelle::*arbeit)());
 

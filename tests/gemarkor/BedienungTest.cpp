@@ -1383,6 +1383,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"E|F|5|-0.75", "E|F|2.5|1", "E|F|7.5|1.25"}, true},
         Tastenfolge{"Angaben StrgUmschaltTab in der Zelle", KOORDINIERUNGEN_DIALOG, "Tab 9 C-S-Tab 8 Enter",
                     {"9|F|2.5|1", "E|F|5|-0.75", "E|F|7.5|1.25"}, true},
+        // A mouse click on "runter", which Ctrl+Shift+Tab reached, moves the
+        // reading once and hands the keyboard to the table: the Q typed next
+        // goes into the moved reading's selected "Startpunkt". Before, the
+        // button kept the keyboard and the Q reached no cell.
+        Tastenfolge{"Angaben StrgUmschaltTab und Klick", KOORDINIERUNGEN_DIALOG, "Tab C-S-Tab runter Q Enter",
+                    {"E|F|5|-0.75", "Q|F|2.5|1", "E|F|7.5|1.25"}, true},
         // A button reached by the keyboard keeps it: each Space presses it once
         // more, the new reading moves up three places and the font grows two
         // steps. Before, the keyboard went to the table after the first Space,

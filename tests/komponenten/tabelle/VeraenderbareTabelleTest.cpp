@@ -605,7 +605,9 @@ TEST_F(VeraenderbareTabelleTest, EinScheiternderHookHinterTasteOderKlickWirdGeme
 // cell takes changes nothing, nor does a Return on a button. A click on any of
 // them (rows, PDF, print, zoom and the overflow button of a tool bar too
 // narrow for its buttons) stores an open cell before the button acts and
-// leaves the keyboard in the table, or in the cell that the button opened.
+// leaves the keyboard in the table, or in the cell that the button opened,
+// also when the button held the keyboard, reached by Tab: a letter typed next
+// goes into the selected cell. Before, the keyboard stayed on such a button.
 // Reached by Tab, a button keeps the keyboard when Space presses it, so that
 // the next Space presses it again instead of opening the selected cell; but
 // the add button hands it to the new row's cell, and the delete button, which
@@ -653,9 +655,28 @@ TEST_F(VeraenderbareTabelleTest, EinKlickGibtDerTabelleDieTastaturDieLeertasteLa
 
         klicke(2, 1);
         knopf->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(knopf, Qt::Key_Space);
+        QTest::mouseClick(knopf, Qt::LeftButton);
         schliesseMenue();
         EXPECT_EQ(gedrueckt.count(), 2);
+        const bool offen = tabelle->isEditing();
+        EXPECT_EQ(offen, knopf == tabelle->getButtonAdd());
+        EXPECT_EQ(QApplication::focusWidget(), offen ? static_cast<QWidget *>(tabelle->getEditorFeld()) : tabelle);
+        const QModelIndex ziel = offen ? modell.index(tabelle->getEditingRow(), tabelle->getEditingColumn())
+                                       : tabelle->selectionModel()->selectedIndexes().value(0);
+        modell.nimmProtokoll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Q"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The deleted row took the selection along: the Q then reaches no cell.
+        EXPECT_EQ(modell.nimmProtokoll().filter(QStringLiteral("setValueAt")),
+                  ziel.isValid() ? QStringList{QStringLiteral("setValueAt(%1,%2,Q)").arg(ziel.row()).arg(ziel.column())}
+                                 : QStringList{});
+        EXPECT_EQ(ziel.isValid(), knopf != tabelle->getButtonDelete());
+
+        klicke(2, 1);
+        knopf->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(knopf, Qt::Key_Space);
+        schliesseMenue();
+        EXPECT_EQ(gedrueckt.count(), 3);
         if (knopf == tabelle->getButtonAdd()) {
             ASSERT_TRUE(tabelle->isEditing());
             EXPECT_EQ(tabelle->getEditingRow(), modell.getRowCount() - 1);
@@ -671,10 +692,10 @@ TEST_F(VeraenderbareTabelleTest, EinKlickGibtDerTabelleDieTastaturDieLeertasteLa
         EXPECT_EQ(QApplication::focusWidget(), knopf);
         QTest::keyClick(knopf, Qt::Key_Space);
         schliesseMenue();
-        EXPECT_EQ(gedrueckt.count(), 3);
+        EXPECT_EQ(gedrueckt.count(), 4);
         EXPECT_EQ(QApplication::focusWidget(), knopf);
         QTest::keyClick(knopf, Qt::Key_Return);
-        EXPECT_EQ(gedrueckt.count(), 3);
+        EXPECT_EQ(gedrueckt.count(), 4);
         EXPECT_FALSE(tabelle->isEditing());
     }
 }
