@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <initializer_list>
+#include <tuple>
+
 namespace kardolin_test {
 namespace {
 
